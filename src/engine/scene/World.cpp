@@ -1,0 +1,282 @@
+#include "engine/scene/World.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+
+World* World::_current = nullptr;
+
+World::World() : _previous(_current) { _current = this; }
+
+World::~World() {
+    // Tear down every scene while this world is still current, so callbacks can reach it.
+    for (auto it = _roots.rbegin(); it != _roots.rend(); ++it) (*it)->_dying = true;
+    while (!_roots.empty()) {
+        Node* root = _roots.back().get();
+        root->_dying = false;
+        DestroyNodeNow(root);
+    }
+    _current = _previous;
+}
+
+World& World::Get() {
+    assert(_current && "no world is running");
+    return *_current;
+}
+
+Node* World::CreateNode(std::string name, Node* parent) {
+    if (parent) return parent->CreateChild(std::move(name));
+    _roots.push_back(std::make_unique<Node>(std::move(name)));
+    Node* node = _roots.back().get();
+    node->RefreshActive(true, true);
+    return node;
+}
+
+Node* World::Adopt(std::unique_ptr<Node> tree, Node* parent, bool worldPositionStays) {
+    if (!tree) return nullptr;
+    if (parent) return parent->AddChild(std::move(tree), worldPositionStays);
+    Node* node = tree.get();
+    _roots.push_back(std::move(tree));
+    node->MarkTransformDirty();
+    node->RefreshActive(true, true);
+    return node;
+}
+
+void World::DontDestroyOnLoad(Node* node) {
+    if (!node) return;
+    Node* root = node->Root();
+    if (!IsPersistent(root)) _persistent.push_back(root);
+}
+
+bool World::IsPersistent(const Node* root) const {
+    return std::find(_persistent.begin(), _persistent.end(), root) != _persistent.end();
+}
+
+bool World::LoadScene(const std::string& name) {
+    std::vector<Node*> doomed;
+    for (auto& r : _roots)
+        if (!IsPersistent(r.get())) doomed.push_back(r.get());
+    for (Node* n : doomed) DestroyNodeNow(n);
+    _sceneName = name;
+    if (!_sceneLoader) {
+        spdlog::error("LoadScene(\"{}\"): no scene loader installed", name);
+        return false;
+    }
+    return _sceneLoader(*this, name);
+}
+
+void World::Destroy(Object* object) {
+    if (!object || object->_destroyPending || object->_dying) return;
+    object->_destroyPending = true;
+    if (auto* node = dynamic_cast<Node*>(object)) {
+        node->VisitSubtree([](Node& n) {
+            n._destroyPending = true;
+            for (auto& c : n._components) c->_destroyPending = true;
+        });
+    }
+    _pendingDestroy.emplace_back(object);
+}
+
+void World::DestroyImmediate(Object* object) { DestroyNow(object); }
+
+void World::DestroyAfter(Object* object, float seconds) {
+    if (!object) return;
+    _timedDestroys.push_back({RefBase(object), _time.GameTime + seconds});
+}
+
+Node* World::FindNode(std::string_view nameOrPath) const {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        const size_t slash = nameOrPath.find('/');
+        const std::string_view rootName = nameOrPath.substr(0, slash);
+        for (auto& r : _roots)
+            if (r->Name() == rootName)
+                if (Node* n = r->Find(nameOrPath.substr(slash + 1)); n && n->ActiveInHierarchy()) return n;
+        // A path may also start below a root.
+        for (auto& r : _roots) {
+            Node* found = nullptr;
+            r->VisitSubtree([&](Node& n) {
+                if (found || !n.ActiveInHierarchy() || n.Name() != rootName) return;
+                if (Node* m = n.Find(nameOrPath.substr(slash + 1)); m && m->ActiveInHierarchy()) found = m;
+            });
+            if (found) return found;
+        }
+        return nullptr;
+    }
+    for (auto& r : _roots) {
+        Node* found = nullptr;
+        r->VisitSubtree([&](Node& n) {
+            if (!found && n.ActiveInHierarchy() && n.Name() == nameOrPath) found = &n;
+        });
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+int World::AddPhaseHook(FramePhase phase, PhaseHook hook) {
+    const int id = _nextHookId++;
+    _hooks.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void World::RemovePhaseHook(int id) {
+    std::erase_if(_hooks, [id](const Hook& h) { return h.Id == id; });
+}
+
+int World::AddDestroyListener(DestroyListener listener) {
+    _destroyListeners.push_back(std::move(listener));
+    return static_cast<int>(_destroyListeners.size()) - 1;
+}
+
+void World::OnComponentAttached(Component& c) {
+    if (c._sequence == 0) {
+        c._sequence = _nextSequence++;
+        _components.push_back(&c);
+        ++_liveComponents;
+    }
+    if (!c._started && !c._startQueued && c.IsActiveAndEnabled()) {
+        c._startQueued = true;
+        _pendingStart.emplace_back(&c);
+    }
+}
+
+void World::OnBecameLive(Node& node) {
+    for (auto& c : node._components)
+        if (c->_sequence == 0) {
+            c->_sequence = _nextSequence++;
+            _components.push_back(c.get());
+            ++_liveComponents;
+        }
+}
+
+void World::Tick(float realDelta) {
+    _time.Advance(realDelta);
+    RunPhase(FramePhase::Input);
+    RunPhase(FramePhase::Physics);
+    RunStarts();
+    RunUpdates(false);
+    RunPhase(FramePhase::Timers);
+    RunUpdates(true);
+    RunPhase(FramePhase::Late);
+    RunPhase(FramePhase::Render);
+    RunPhase(FramePhase::EndOfFrame);
+    FlushDestroys();
+}
+
+void World::RunPhase(FramePhase phase) {
+    // Hooks may add hooks; run those registered before the phase began.
+    const size_t count = _hooks.size();
+    for (size_t i = 0; i < count && i < _hooks.size(); ++i)
+        if (_hooks[i].Phase == phase) {
+            auto fn = _hooks[i].Fn;  // the hook may remove itself
+            fn();
+        }
+}
+
+void World::RunStarts() {
+    // Components enabled by a Start run theirs in the same pass.
+    for (int guard = 0; guard < 16 && !_pendingStart.empty(); ++guard) {
+        auto batch = std::move(_pendingStart);
+        _pendingStart.clear();
+        std::sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+            const auto sa = a ? a->_sequence : 0, sb = b ? b->_sequence : 0;
+            return sa < sb;
+        });
+        for (auto& ref : batch) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            c->_startQueued = false;
+            if (c->_started || !c->IsActiveAndEnabled()) continue;
+            c->_started = true;
+            c->Start();
+        }
+    }
+}
+
+void World::RunUpdates(bool late) {
+    _inUpdate = true;
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (!c || !c->_started || !c->IsActiveAndEnabled()) continue;
+        if (late) c->LateUpdate();
+        else c->Update();
+    }
+    _inUpdate = false;
+}
+
+void World::FlushDestroys() {
+    if (!_timedDestroys.empty()) {
+        for (auto& t : _timedDestroys)
+            if (t.Target.Raw() && t.At <= _time.GameTime) {
+                Destroy(t.Target.Raw());
+                t.Target.Reset();
+            }
+        std::erase_if(_timedDestroys, [](const TimedDestroy& t) { return !t.Target.Raw(); });
+    }
+    // OnDestroy callbacks may destroy more; keep going until nothing is left.
+    while (!_pendingDestroy.empty()) {
+        auto batch = std::move(_pendingDestroy);
+        _pendingDestroy.clear();
+        for (auto& ref : batch)
+            if (Object* o = ref.Raw()) DestroyNow(o);
+    }
+    if (_liveComponents < _components.size() / 2 && _components.size() > 64) {
+        std::erase(_components, nullptr);
+    }
+}
+
+void World::DestroyNow(Object* object) {
+    if (!object || object->_dying) return;
+    if (auto* node = dynamic_cast<Node*>(object)) DestroyNodeNow(node);
+    else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
+}
+
+void World::ForgetComponent(Component* c) {
+    for (auto& l : _destroyListeners) l(*c);
+    if (c->_sequence != 0) {
+        auto it = std::find(_components.begin(), _components.end(), c);
+        if (it != _components.end()) {
+            *it = nullptr;
+            --_liveComponents;
+        }
+    }
+}
+
+void World::DestroyComponentNow(Component* c) {
+    c->_dying = true;
+    if (c->_enabledCalled) { c->_enabledCalled = false; c->OnDisable(); }
+    if (c->_awoken) c->OnDestroy();
+    ForgetComponent(c);
+    Node* node = c->_node;
+    if (!node) return;
+    auto& list = node->_components;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::DestroyNodeNow(Node* node) {
+    if (node->_dying) return;
+    std::vector<Node*> subtree;
+    node->VisitSubtree([&](Node& n) { n._dying = true; subtree.push_back(&n); });
+    // Disable first (so triggers and routines let go), then OnDestroy, then free.
+    for (Node* n : subtree) {
+        for (auto& c : n->_components)
+            if (c->_enabledCalled) { c->_enabledCalled = false; c->OnDisable(); }
+        n->_activeInHierarchy = false;
+    }
+    for (Node* n : subtree)
+        for (auto& c : n->_components) {
+            c->_dying = true;
+            if (c->_awoken) c->OnDestroy();
+        }
+    for (Node* n : subtree)
+        for (auto& c : n->_components) ForgetComponent(c.get());
+    std::erase(_persistent, node);
+    std::unique_ptr<Node> owned = node->Detach();
+    // `owned` frees the subtree here; a detached tree nobody owns is freed by its owner.
+}
+
+}  // namespace engine
