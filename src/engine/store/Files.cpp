@@ -1,0 +1,168 @@
+#include "engine/store/Files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <spdlog/spdlog.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool WriteAll(int fd, std::string_view bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a failure here does not undo the write, so it only logs.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    if (::fsync(fd) != 0) {
+        spdlog::debug("Files: fsync of folder {} failed: {}", folder.string(), std::strerror(errno));
+    }
+    ::close(fd);
+}
+
+} // namespace
+
+bool Files::AtomicWrite(const fs::path& path, std::string_view bytes) {
+    std::string temp = path.string() + TEMP_MARK + "XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        spdlog::error("Files: cannot create a temporary file for {}: {}", path.string(), std::strerror(errno));
+        return false;
+    }
+
+    const char* failedStep = nullptr;
+    int failedErrno = 0;
+    if (!WriteAll(fd, bytes)) {
+        failedStep = "write";
+    } else if (::fchmod(fd, 0644) != 0) {
+        failedStep = "chmod";
+    } else if (::fsync(fd) != 0) {
+        failedStep = "fsync";
+    }
+    if (failedStep != nullptr) {
+        failedErrno = errno;
+    }
+    if (::close(fd) != 0 && failedStep == nullptr) {
+        failedStep = "close";
+        failedErrno = errno;
+    }
+    if (failedStep == nullptr && ::rename(temp.c_str(), path.c_str()) != 0) {
+        failedStep = "rename";
+        failedErrno = errno;
+    }
+    if (failedStep != nullptr) {
+        ::unlink(temp.c_str());
+        spdlog::error("Files: writing {} failed at {}: {}; the old file is kept", path.string(), failedStep,
+                      std::strerror(failedErrno));
+        return false;
+    }
+    SyncFolder(path.parent_path());
+    return true;
+}
+
+std::optional<std::string> Files::ReadFile(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        spdlog::warn("Files: cannot open {} for reading", path.string());
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        spdlog::warn("Files: reading {} failed", path.string());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool Files::Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool Files::MakeFolder(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (fs::is_directory(folder, ec)) {
+        return true;
+    }
+    spdlog::error("Files: cannot create folder {}: {}", folder.string(), ec.message());
+    return false;
+}
+
+std::uintmax_t Files::FreeSpace(const fs::path& folder) {
+    std::error_code ec;
+    const fs::space_info info = fs::space(folder, ec);
+    if (ec) {
+        spdlog::warn("Files: cannot ask free space of {}: {}", folder.string(), ec.message());
+        return 0;
+    }
+    return info.available;
+}
+
+bool Files::MoveAside(const fs::path& path) {
+    const fs::path aside = path.string() + CORRUPT_SUFFIX;
+    if (Exists(aside)) {
+        spdlog::warn("Files: replacing the older {}", aside.string());
+    }
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) {
+        spdlog::error("Files: cannot move {} aside: {}", path.string(), ec.message());
+        return false;
+    }
+    spdlog::warn("Files: moved unusable {} aside to {}", path.string(), aside.string());
+    return true;
+}
+
+int Files::RemoveStaleTemps(const fs::path& path) {
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const std::string prefix = path.filename().string() + TEMP_MARK;
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
+            std::error_code removeError;
+            if (fs::remove(it->path(), removeError)) {
+                ++removed;
+                spdlog::info("Files: removed a leftover temporary file {}", it->path().string());
+            }
+        }
+    }
+    return removed;
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Whole-file operations on the data folder. Every write goes through AtomicWrite so that a crash
+// leaves either the old or the new file on disk, never a torn one.
+class Files {
+public:
+    // Text in every temporary file name, so leftovers of a crash can be recognised.
+    static constexpr const char* TEMP_MARK = ".tmp-";
+    static constexpr const char* CORRUPT_SUFFIX = ".corrupt";
+
+    // Writes bytes to a temporary file beside path, flushes it to disk and renames it over path.
+    // On failure the old file (if any) is untouched, the temporary file is removed and false is returned.
+    static bool AtomicWrite(const std::filesystem::path& path, std::string_view bytes);
+
+    // The whole file, or nothing when it does not exist or cannot be read.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+    static bool Exists(const std::filesystem::path& path);
+
+    // Creates the folder and its parents; true when it exists afterwards.
+    static bool MakeFolder(const std::filesystem::path& folder);
+
+    // Bytes available to this process in the folder's file system; 0 when it cannot be asked,
+    // so callers that check before writing stay on the safe side.
+    static std::uintmax_t FreeSpace(const std::filesystem::path& folder);
+
+    // Renames path to path + ".corrupt" so that a file we cannot use is kept for the player.
+    // An older ".corrupt" of the same name is replaced (logged). Returns false when the rename failed.
+    static bool MoveAside(const std::filesystem::path& path);
+
+    // Removes temporary files of AtomicWrite(path, ...) left behind by a crash. Returns how many.
+    static int RemoveStaleTemps(const std::filesystem::path& path);
+};
+
+} // namespace engine
