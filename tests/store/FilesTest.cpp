@@ -1,0 +1,150 @@
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "engine/store/Files.h"
+
+namespace fs = std::filesystem;
+using engine::Files;
+
+namespace {
+
+void WriteRaw(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+int CountEntries(const fs::path& folder) {
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) {
+        ++count;
+    }
+    return count;
+}
+
+// Caps the size of any file this process writes, so a write fails even for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_old);
+        _oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = _old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_old);
+        std::signal(SIGXFSZ, _oldHandler);
+    }
+
+private:
+    rlimit _old{};
+    void (*_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+TEST(Files, AtomicWriteReplacesTheWholeFileAndLeavesNoTemp) {
+    TempFolder temp;
+    const fs::path file = temp.Path() / "room.json";
+    WriteRaw(file, "old content that is longer than the new one");
+
+    ASSERT_TRUE(Files::AtomicWrite(file, "new"));
+    EXPECT_EQ(Files::ReadFile(file), "new");
+    EXPECT_EQ(CountEntries(temp.Path()), 1);
+}
+
+TEST(Files, FailedWriteKeepsTheOldFileAndRemovesTheTemp) {
+    TempFolder temp;
+    const fs::path file = temp.Path() / "settings.json";
+    WriteRaw(file, "{\"old\":1}");
+    {
+        FileSizeLimit limit(8);
+        EXPECT_FALSE(Files::AtomicWrite(file, std::string(4096, 'x')));
+    }
+    EXPECT_EQ(Files::ReadFile(file), "{\"old\":1}");
+    EXPECT_EQ(CountEntries(temp.Path()), 1);
+}
+
+TEST(Files, FailedRenameKeepsWhatIsThereAndRemovesTheTemp) {
+    TempFolder temp;
+    // A non-empty folder under the target name: the rename over it fails.
+    const fs::path target = temp.Path() / "picture.png";
+    fs::create_directory(target);
+    WriteRaw(target / "inside", "keep");
+
+    EXPECT_FALSE(Files::AtomicWrite(target, "bytes"));
+    EXPECT_EQ(Files::ReadFile(target / "inside"), "keep");
+    EXPECT_EQ(CountEntries(temp.Path()), 1);
+}
+
+TEST(Files, WriteIntoReadOnlyFolderFailsAndKeepsTheOldFile) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root ignores folder permissions; the size-limit test covers the failure path";
+    }
+    TempFolder temp;
+    const fs::path file = temp.Path() / "settings.json";
+    WriteRaw(file, "old");
+    fs::permissions(temp.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(Files::AtomicWrite(file, "new"));
+    fs::permissions(temp.Path(), fs::perms::owner_all);
+    EXPECT_EQ(Files::ReadFile(file), "old");
+}
+
+TEST(Files, WriteIntoMissingFolderFails) {
+    TempFolder temp;
+    EXPECT_FALSE(Files::AtomicWrite(temp.Path() / "no" / "such" / "file", "x"));
+}
+
+TEST(Files, ReadFileOfMissingOrFolderIsNothing) {
+    TempFolder temp;
+    EXPECT_FALSE(Files::ReadFile(temp.Path() / "missing").has_value());
+    EXPECT_FALSE(Files::ReadFile(temp.Path()).has_value());
+    WriteRaw(temp.Path() / "empty", "");
+    EXPECT_EQ(Files::ReadFile(temp.Path() / "empty"), "");
+}
+
+TEST(Files, MakeFolderIsRecursiveAndFailsOverAFile) {
+    TempFolder temp;
+    EXPECT_TRUE(Files::MakeFolder(temp.Path() / "a" / "b" / "c"));
+    EXPECT_TRUE(fs::is_directory(temp.Path() / "a" / "b" / "c"));
+    EXPECT_TRUE(Files::MakeFolder(temp.Path() / "a"));
+    WriteRaw(temp.Path() / "file", "x");
+    EXPECT_FALSE(Files::MakeFolder(temp.Path() / "file" / "sub"));
+}
+
+TEST(Files, MoveAsideKeepsTheBytesAndReplacesAnOlderCorruptFile) {
+    TempFolder temp;
+    const fs::path file = temp.Path() / "Room01.json";
+    WriteRaw(file.string() + ".corrupt", "older");
+    WriteRaw(file, "newer broken");
+
+    ASSERT_TRUE(Files::MoveAside(file));
+    EXPECT_FALSE(Files::Exists(file));
+    EXPECT_EQ(Files::ReadFile(file.string() + ".corrupt"), "newer broken");
+    EXPECT_FALSE(Files::MoveAside(temp.Path() / "missing"));
+}
+
+TEST(Files, FreeSpaceIsPositiveForAFolderAndZeroWhenUnknown) {
+    TempFolder temp;
+    EXPECT_GT(Files::FreeSpace(temp.Path()), 0U);
+    EXPECT_EQ(Files::FreeSpace(temp.Path() / "missing"), 0U);
+}
+
+TEST(Files, RemoveStaleTempsOnlyTouchesTheFilesTemps) {
+    TempFolder temp;
+    const fs::path file = temp.Path() / "settings.json";
+    WriteRaw(file, "keep");
+    WriteRaw(temp.Path() / "settings.json.tmp-abc123", "left by a crash");
+    WriteRaw(temp.Path() / "Room01.json.tmp-abc123", "someone else's");
+    WriteRaw(temp.Path() / "settings.json.corrupt", "keep too");
+
+    EXPECT_EQ(Files::RemoveStaleTemps(file), 1);
+    EXPECT_TRUE(Files::Exists(file));
+    EXPECT_TRUE(Files::Exists(temp.Path() / "Room01.json.tmp-abc123"));
+    EXPECT_TRUE(Files::Exists(temp.Path() / "settings.json.corrupt"));
+}
