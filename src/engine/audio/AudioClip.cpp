@@ -9,9 +9,10 @@ AudioClip::AudioClip(std::string name, std::filesystem::path path)
 
 AudioClip::~AudioClip() { ReleaseChunk(); }
 
-void AudioClip::SetChunk(Mix_Chunk* chunk) {
+void AudioClip::SetChunk(Mix_Chunk* chunk, double seconds) {
     ReleaseChunk();
     _chunk = chunk;
+    _seconds = seconds;
 }
 
 void AudioClip::ReleaseChunk() {

@@ -21,9 +21,12 @@ public:
     const std::filesystem::path& Path() const { return _path; }
     bool IsNull() const { return _path.empty() || _broken; }
 
+    // Length in seconds once decoded by a mixer device, else 0.
+    double Seconds() const { return _seconds; }
+
     // Engine side: decoded samples for mixer channels (owned by the clip).
     Mix_Chunk* Chunk() const { return _chunk; }
-    void SetChunk(Mix_Chunk* chunk);
+    void SetChunk(Mix_Chunk* chunk, double seconds);
     void ReleaseChunk();
     // The file exists but the decoder refused it; from now on the clip is null.
     void MarkBroken() { _broken = true; }
@@ -32,6 +35,7 @@ private:
     std::string _name;
     std::filesystem::path _path;
     Mix_Chunk* _chunk = nullptr;
+    double _seconds = 0.0;
     bool _broken = false;
 };
 

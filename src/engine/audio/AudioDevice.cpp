@@ -168,7 +168,15 @@ bool AudioDevice::Decode(const AudioClipPtr& clip) {
         }
         return false;
     }
-    clip->SetChunk(chunk);
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    double seconds = 0.0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) && frequency > 0 && channels > 0) {
+        const double bytesPerFrame = (SDL_AUDIO_BITSIZE(format) / 8.0) * channels;
+        seconds = chunk->alen / bytesPerFrame / frequency;
+    }
+    clip->SetChunk(chunk, seconds);
     _decoded.push_back(clip);
     return true;
 }
