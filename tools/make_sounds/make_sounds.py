@@ -516,7 +516,9 @@ def encoder():
 def encode(wav, ogg, quality):
     tool = encoder()
     if tool == "oggenc":
-        cmd = ["oggenc", "-Q", "-q", str(quality), "-o", ogg, wav]
+        # A fixed stream serial keeps the bytes identical from run to run.
+        serial = sum(ord(c) * 31 ** i for i, c in enumerate(os.path.basename(wav))) % 2**31
+        cmd = ["oggenc", "-Q", "-q", str(quality), "-s", str(serial), "-o", ogg, wav]
     else:
         cmd = ["sox", wav, "-C", str(quality), ogg]
     subprocess.run(cmd, check=True)
