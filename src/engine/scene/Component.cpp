@@ -26,6 +26,7 @@ void Component::SetEnabled(bool enabled) {
     } else if (_enabledCalled) {
         _enabledCalled = false;
         OnDisable();
+        if (World* world = World::Current()) world->NotifyDisabled(*this);
     }
 }
 

@@ -54,6 +54,7 @@ void Node::RefreshActive(bool parentActive, bool parentLive) {
             if (c->_enabledCalled) {
                 c->_enabledCalled = false;
                 c->OnDisable();
+                if (world) world->NotifyDisabled(*c);
             }
         }
     }

@@ -126,8 +126,28 @@ void World::RemovePhaseHook(int id) {
 }
 
 int World::AddDestroyListener(DestroyListener listener) {
-    _destroyListeners.push_back(std::move(listener));
-    return static_cast<int>(_destroyListeners.size()) - 1;
+    _destroyListeners.push_back({_nextListenerId, std::move(listener)});
+    return _nextListenerId++;
+}
+
+void World::RemoveDestroyListener(int id) {
+    std::erase_if(_destroyListeners, [id](const Listener& l) { return l.Id == id; });
+}
+
+int World::AddDisableListener(DestroyListener listener) {
+    _disableListeners.push_back({_nextListenerId, std::move(listener)});
+    return _nextListenerId++;
+}
+
+void World::RemoveDisableListener(int id) {
+    std::erase_if(_disableListeners, [id](const Listener& l) { return l.Id == id; });
+}
+
+void World::NotifyDisabled(Component& c) {
+    // A listener may remove listeners; copy so the walk stays valid.
+    if (_disableListeners.empty()) return;
+    auto listeners = _disableListeners;
+    for (auto& l : listeners) l.Fn(c);
 }
 
 void World::OnComponentAttached(Component& c) {
@@ -235,7 +255,10 @@ void World::DestroyNow(Object* object) {
 }
 
 void World::ForgetComponent(Component* c) {
-    for (auto& l : _destroyListeners) l(*c);
+    if (!_destroyListeners.empty()) {
+        auto listeners = _destroyListeners;  // a listener may remove listeners
+        for (auto& l : listeners) l.Fn(*c);
+    }
     if (c->_sequence != 0) {
         auto it = std::find(_components.begin(), _components.end(), c);
         if (it != _components.end()) {

@@ -82,6 +82,12 @@ public:
     // Called when a component is about to be destroyed (subsystems drop their references).
     using DestroyListener = std::function<void(Component&)>;
     int AddDestroyListener(DestroyListener listener);
+    void RemoveDestroyListener(int id);
+    // Called right after a live component's OnDisable: it was disabled, or its node left the
+    // active hierarchy (then c.GetNode().ActiveInHierarchy() is false). Not called on destroy.
+    int AddDisableListener(DestroyListener listener);
+    void RemoveDisableListener(int id);
+    void NotifyDisabled(Component& c);
 
     // Bookkeeping used by Node; not for game code.
     void OnComponentAttached(Component& c);
@@ -114,7 +120,10 @@ private:
     std::vector<TimedDestroy> _timedDestroys;
     struct Hook { int Id; FramePhase Phase; PhaseHook Fn; };
     std::vector<Hook> _hooks;
-    std::vector<DestroyListener> _destroyListeners;
+    struct Listener { int Id; DestroyListener Fn; };
+    std::vector<Listener> _destroyListeners;
+    std::vector<Listener> _disableListeners;
+    int _nextListenerId = 1;
     int _nextHookId = 1;
     uint64_t _nextSequence = 1;
     bool _inUpdate = false;
