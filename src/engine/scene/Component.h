@@ -69,11 +69,21 @@ public:
     virtual void OnPointerUp(const PointerEvent& /*e*/) {}
 };
 
+// Name under which a component type was registered (engine/content/Registry); null until then.
+template <class T>
+struct RegisteredClassName {
+    static inline const char* Value = nullptr;
+};
+
 // CRTP helper: gives a concrete component its class name and copy-based Clone.
 template <class Derived, class Base = Component>
 class ComponentT : public Base {
 public:
     using Base::Base;
+    const char* ClassName() const override {
+        const char* name = RegisteredClassName<Derived>::Value;
+        return name ? name : Base::ClassName();
+    }
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
