@@ -21,6 +21,8 @@ public:
     const std::shared_ptr<LifeToken>& Life() const { return _life; }
     // True from Destroy() until the end of the frame, when the object goes away.
     bool IsDestroyPending() const { return _destroyPending; }
+    // True while the object is being torn down (its OnDisable/OnDestroy are running).
+    bool IsDying() const { return _dying; }
 
 protected:
     friend class World;

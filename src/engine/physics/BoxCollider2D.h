@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+// An axis-aligned box in the node's frame, centred on the offset.
+class BoxCollider2D : public ComponentT<BoxCollider2D, Collider2D> {
+public:
+    const char* ClassName() const override { return "BoxCollider2D"; }
+    Vec2 Size() const { return _size; }
+    void SetSize(Vec2 size);
+
+protected:
+    void BuildShapes(Vec2 scale, ColliderShapes& out) const override;
+
+private:
+    Vec2 _size{1, 1};
+};
+
+}  // namespace engine
