@@ -1,0 +1,49 @@
+#pragma once
+#include "sdk/IAdMobBanner.h"
+#include "sdk/IAppOpenAdManager.h"
+#include "sdk/IMediationManager.h"
+#include "sdk/IMobileAds.h"
+#include "sdk/IUMPManager.h"
+
+namespace PellimarSDK {
+
+// Where the game finds the ad pieces. Each implementation installs itself while it
+// exists (the local test-ad network and consent form of src/services today, the SDK
+// layer's managers later) and uninstalls itself when it goes away; callers treat a
+// missing piece as "no ads" and log it. Pointers are not owned.
+class AdStack {
+public:
+    static IMobileAds* MobileAds() { return _mobileAds; }
+    static IUMPManager* UMP() { return _ump; }
+    static IAppOpenAdManager* AppOpen() { return _appOpen; }
+    static IMediationManager* Mediation() { return _mediation; }
+    static IAdMobBanner* Banner() { return _banner; }
+
+    static void SetMobileAds(IMobileAds* p) { _mobileAds = p; }
+    static void SetUMP(IUMPManager* p) { _ump = p; }
+    static void SetAppOpen(IAppOpenAdManager* p) { _appOpen = p; }
+    static void SetMediation(IMediationManager* p) { _mediation = p; }
+    static void SetBanner(IAdMobBanner* p) { _banner = p; }
+
+    // Clears each slot that still points at `owner` (an implementation going away).
+    template <class P>
+    static void Uninstall(const P* owner) {
+        auto clear = [owner](auto*& slot) {
+            if (slot && static_cast<const void*>(dynamic_cast<const P*>(slot)) == owner) slot = nullptr;
+        };
+        clear(_mobileAds);
+        clear(_ump);
+        clear(_appOpen);
+        clear(_mediation);
+        clear(_banner);
+    }
+
+private:
+    static inline IMobileAds* _mobileAds = nullptr;
+    static inline IUMPManager* _ump = nullptr;
+    static inline IAppOpenAdManager* _appOpen = nullptr;
+    static inline IMediationManager* _mediation = nullptr;
+    static inline IAdMobBanner* _banner = nullptr;
+};
+
+}  // namespace PellimarSDK
