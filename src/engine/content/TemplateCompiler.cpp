@@ -61,17 +61,16 @@ std::string TemplateCompiler::NodePath(int index) const {
 bool TemplateCompiler::CompileNode(const ordered_json& j, int parent) {
     if (!j.is_object()) return Fail(parent, "a node must be a JSON object");
     if (j.contains("template")) return CompileInstance(j, parent);
-    std::string bad;
-    if (!OnlyKeys(j, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"},
-                  bad))
-        return Fail(parent, "unknown node key '" + bad + "'");
-
     auto& nodes = _template->_nodes;
     const int index = static_cast<int>(nodes.size());
     nodes.emplace_back();
     nodes.back().Parent = parent;
     nodes.back().Name = parent < 0 ? BaseName(_path) : "Node";
     if (!ApplyNodeKeys(j, index)) return false;
+    std::string bad;
+    if (!OnlyKeys(j, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"},
+                  bad))
+        return Fail(index, "unknown node key '" + bad + "'");
 
     if (auto it = j.find("components"); it != j.end()) {
         if (!it->is_array()) return Fail(index, "\"components\" must be a list");
