@@ -4,6 +4,7 @@
 
 #include "core/ILoadingScreen.h"
 #include "core/UserData.h"
+#include "engine/content/Registry.h"
 #include "engine/scene/AppSettings.h"
 #include "engine/store/Settings.h"
 #include "engine/time/LocalClock.h"
@@ -22,6 +23,14 @@ void RunGuarded(const char* step, const std::function<void()>& fn) {
     }
 }
 }  // namespace
+
+void GameManagerData::Describe(engine::ClassBuilder<GameManagerData>& c) {
+    c.Field("IsLoadDone", &GameManagerData::IsLoadDone)
+        .Field("IsEndGame", &GameManagerData::IsEndGame)
+        .Field("IsTablet", &GameManagerData::IsTablet)
+        .Field("_loadingScreen", &GameManagerData::_loadingScreen)
+        .Field("_admobBanner", &GameManagerData::_admobBanner);
+}
 
 void GameManagerData::Awake() {
     Singleton::Awake();

@@ -4,6 +4,9 @@
 #include "sdk/BannerType.h"
 
 class ILoadingScreen;
+namespace engine {
+template <class T> class ClassBuilder;
+}
 namespace PellimarSDK {
 class IAdMobBanner;
 }
@@ -41,6 +44,8 @@ public:
     bool CheckLoading() const { return IsLoadDone; }
     void ForceDoneLoad();
     bool IsRemoteConfigFetched() const { return _isRemoteConfigFetched; }
+
+    static void Describe(engine::ClassBuilder<GameManagerData>& c);
 
     // The night rule on its own (tests, the day/night switch).
     static bool IsNightHour(int hour) { return hour < DAY_FIRST_HOUR || hour > DAY_LAST_HOUR; }

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/EffectSource.h"
 #include "engine/audio/Haptics.h"
+#include "engine/content/Registry.h"
 #include "engine/audio/MusicSource.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/StateDump.h"
@@ -34,6 +35,12 @@ const std::vector<std::string>& AudioManager::DefaultMusicNames() {
 const std::vector<std::string>& AudioManager::DefaultCastle01Names() {
     static const std::vector<std::string> names = {"PIANO_1", "PIANO_2"};
     return names;
+}
+
+void AudioManager::Describe(engine::ClassBuilder<AudioManager>& c) {
+    c.Field("_listSound", &AudioManager::_soundNames)
+        .Field("_listBGMusic", &AudioManager::_musicNames)
+        .Field("_listSoundCastle01", &AudioManager::_castle01Names);
 }
 
 AudioManager::AudioManager(const AudioManager& other)

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+template <class T> class ClassBuilder;
 class AudioDevice;
 class EffectSource;
 class MusicSource;
@@ -62,6 +63,9 @@ public:
     engine::AudioDevice* Device() const { return _device; }
     // A clip by name from the audio device (for stage and ride songs of props).
     engine::AudioClipPtr Clip(const std::string& name) const;
+
+    // Template fields: the three clip lists by clip name.
+    static void Describe(engine::ClassBuilder<AudioManager>& c);
 
     static const std::vector<std::string>& DefaultSoundNames();
     static const std::vector<std::string>& DefaultMusicNames();
