@@ -1,11 +1,11 @@
 #pragma once
 // Engine-private runtime state of a Rigidbody2D.
+#include <box2d/b2_body.h>
 #include <box2d/b2_math.h>
 
 #include <cstdint>
 #include <limits>
 
-class b2Body;
 
 namespace engine {
 
@@ -18,5 +18,16 @@ struct BodyState {
     b2Vec2 LastPosition{0, 0};
     float LastAngle = 0;
 };
+
+// Box2D leaves a dynamic body without dense fixtures (only triggers, or none) massless,
+// and a massless body ignores gravity. Such a body weighs one unit instead.
+inline void EnsureMass(b2Body* body) {
+    if (!body || body->GetType() != b2_dynamicBody || body->GetMass() > 0) return;
+    b2MassData mass;
+    mass.mass = 1;
+    mass.center.SetZero();
+    mass.I = 1;
+    body->SetMassData(&mass);
+}
 
 }  // namespace engine

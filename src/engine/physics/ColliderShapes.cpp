@@ -149,7 +149,7 @@ void ColliderShapes::AddPolygon(const std::vector<Vec2>& points) {
     }
     if (p.size() >= 3 && SignedArea(p) < 0) std::reverse(p.begin(), p.end());
     p = Simplify(std::move(p));
-    if (p.size() < 3 || SignedArea(p) < MIN_AREA) return;
+    if (p.size() < 3) return;
 
     auto addFan = [&](const std::vector<b2Vec2>& convex) {
         // Pieces of at most 8 corners sharing the first corner.
@@ -165,12 +165,14 @@ void ColliderShapes::AddPolygon(const std::vector<Vec2>& points) {
     };
     if (IsConvexCcw(p)) { addFan(p); return; }
     std::vector<std::vector<b2Vec2>> triangles;
-    if (Triangulate(p, triangles)) {
+    if (SignedArea(p) >= MIN_AREA && Triangulate(p, triangles)) {
         for (auto& t : triangles) AddConvex(t);
         return;
     }
+    const std::vector<b2Vec2> hull = Simplify(ConvexHull(p));
+    if (hull.size() < 3 || SignedArea(hull) < MIN_AREA) return;  // all on one line
     spdlog::warn("PolygonCollider2D: the outline crosses itself; using its convex hull");
-    addFan(Simplify(ConvexHull(p)));
+    addFan(hull);
 }
 
 }  // namespace engine

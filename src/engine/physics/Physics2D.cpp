@@ -137,8 +137,10 @@ struct Physics2D::Impl {
         if (s.OwnBody) {
             Box.DestroyBody(s.OwnBody);
             s.OwnBody = nullptr;
-        } else {
-            for (b2Fixture* f : s.Fixtures) f->GetBody()->DestroyFixture(f);
+        } else if (!s.Fixtures.empty()) {
+            b2Body* body = s.Fixtures.front()->GetBody();
+            for (b2Fixture* f : s.Fixtures) body->DestroyFixture(f);
+            EnsureMass(body);
         }
         s.Fixtures.clear();
         s.Body = nullptr;
@@ -186,6 +188,7 @@ struct Physics2D::Impl {
                 s.Fixtures.push_back(target->CreateFixture(&def));
             }
         }
+        EnsureMass(target);
     }
 
     void CreateBody(Rigidbody2D& rb) {
@@ -203,6 +206,7 @@ struct Physics2D::Impl {
         def.angularDamping = 0.05f;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
         s.Body = Box.CreateBody(&def);
+        EnsureMass(s.Body);
         s.LastPosition = def.position;
         s.LastAngle = def.angle;
         s.Version = n.TransformVersion();

@@ -34,7 +34,10 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     _velocity = Velocity();
     _angularVelocity = AngularVelocity();
     _type = type;
-    if (b2Body* body = _state->Body) body->SetType(ToBox2D(type));
+    if (b2Body* body = _state->Body) {
+        body->SetType(ToBox2D(type));
+        EnsureMass(body);
+    }
     if (_state->Owner) _state->Owner->BodyChanged(*this);
 }
 
@@ -71,7 +74,10 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
     _freezeRotation = freeze;
-    if (b2Body* body = _state->Body) body->SetFixedRotation(freeze);
+    if (b2Body* body = _state->Body) {
+        body->SetFixedRotation(freeze);
+        EnsureMass(body);
+    }
 }
 
 bool Rigidbody2D::IsAwake() const { return _state->Body && _state->Body->IsAwake(); }
