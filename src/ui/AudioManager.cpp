@@ -43,6 +43,8 @@ void AudioManager::Describe(engine::ClassBuilder<AudioManager>& c) {
         .Field("_listSoundCastle01", &AudioManager::_castle01Names);
 }
 
+AudioManager::AudioManager() = default;
+
 AudioManager::AudioManager(const AudioManager& other)
     : engine::ComponentT<AudioManager>(other),
       temp(other.temp),

@@ -25,7 +25,7 @@ class AudioManager : public engine::ComponentT<AudioManager> {
 public:
     static constexpr int VIBRATE_MS = 50;
 
-    AudioManager() = default;
+    AudioManager();
     // A template copy keeps the clip lists; its sources are made when it goes live.
     AudioManager(const AudioManager& other);
     ~AudioManager() override;

@@ -146,3 +146,32 @@ TEST_F(AudioManagerTest, SecondManagerDoesNotTakeOverAndDumpFollowsTheInstance) 
 }
 
 }  // namespace
+
+#include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
+#include "ui/WidgetComponents.h"
+
+namespace {
+
+TEST_F(AudioManagerTest, ATemplateMayReplaceTheClipLists) {
+    RegisterWidgetComponents();
+    World().DestroyImmediate(&audio->GetNode());
+    std::string error;
+    auto blueprint = engine::Resources::Compile(
+        nlohmann::ordered_json::parse(R"({"name": "Audio", "components": [{"class": "AudioManager",
+            "_listBGMusic": ["STAGE", "PIANO_1"], "_listSoundCastle01": ["ROOM_9", "ROOM_8"]}]})"),
+        "test", error);
+    ASSERT_NE(blueprint, nullptr) << error;
+    engine::Node* node = engine::Instantiate(*blueprint);
+    auto* fromTemplate = node->GetComponent<AudioManager>();
+    ASSERT_NE(fromTemplate, nullptr);
+    ASSERT_EQ(AudioManager::Instance(), fromTemplate);
+    Frames(1);
+    EXPECT_EQ(fromTemplate->BgMusic()->ClipName(), "STAGE");
+    fromTemplate->PlayMusic(1);
+    EXPECT_EQ(fromTemplate->BgMusic()->ClipName(), "PIANO_1");
+    fromTemplate->ChangeMusicCastle01(false);
+    EXPECT_EQ(fromTemplate->BgMusic()->ClipName(), "ROOM_8");
+}
+
+}  // namespace
