@@ -21,6 +21,8 @@ public:
     virtual void CollectDraws(RenderQueue& queue) = 0;
     // The component whose node decides visibility (activation, layer).
     virtual const Component& RenderOwner() const = 0;
+    // The order pointer picking and the state dump see for this renderable's node.
+    virtual int RenderSortingOrder() const { return 0; }
 
     // Every registered renderable, in registration order.
     static const std::vector<IRenderable*>& All() { return Registry(); }

@@ -17,6 +17,12 @@ enum class MaskInteraction {
     VisibleOutsideMask,  // draws only where no active SpriteMask covers
 };
 
+// How a draw combines with what is below it.
+enum class BlendMode {
+    Alpha,     // normal transparency
+    Additive,  // light: adds colour (particles, glows)
+};
+
 // One vertex of a mesh draw (skeleton attachments, radial fills).
 struct DrawVertex {
     Vec2 Position;         // same space as DrawCommand::Corners
@@ -41,6 +47,10 @@ struct DrawCommand {
     int SubOrder = 0;                    // order among one component's commands
     int Layer = 0;                       // physics layer of the node (camera culling mask)
     MaskInteraction Mask = MaskInteraction::None;
+    BlendMode Blend = BlendMode::Alpha;
+    // Optional clip rectangle in the pass's space (scroll list viewports).
+    bool Clip = false;
+    Rect ClipRect;
     // Mesh draw: when VertexCount > 0 the quad fields (Corners, Uv, Tint) are ignored and the
     // ranges index the queue's vertex/index arrays (filled by RenderQueue::SubmitMesh).
     uint32_t FirstVertex = 0, VertexCount = 0;
@@ -49,6 +59,7 @@ struct DrawCommand {
 
 // What the pass is looking at, for culling and for picking a raster resolution.
 struct RenderView {
+    const class Camera* Cam = nullptr;  // the camera of a camera pass; null for a screen canvas
     Rect Visible;                 // the pass's visible area in its own space
     float PixelsPerUnit = 1;      // target pixels per unit of the pass's space
     uint32_t LayerMask = 0xFFFFFFFFu;

@@ -1,0 +1,338 @@
+#include "engine/render/QueueDrawer.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Material.h"
+#include "engine/render/TextureImpl.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+SDL_BlendMode ToSdl(BlendMode m) { return m == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+constexpr float AXIS_EPS = 1e-3f;
+
+bool IsAxisAligned(const SDL_FPoint p[4]) {
+    return std::fabs(p[0].y - p[1].y) < AXIS_EPS && std::fabs(p[3].y - p[2].y) < AXIS_EPS &&
+           std::fabs(p[0].x - p[3].x) < AXIS_EPS && std::fabs(p[1].x - p[2].x) < AXIS_EPS;
+}
+
+}  // namespace
+
+void QueueDrawer::SetRenderer(SDL_Renderer* renderer, uint64_t epoch) {
+    _renderer = renderer;
+    _epoch = epoch;
+}
+
+SDL_Texture* QueueDrawer::TextureFor(const DrawCommand& cmd, const Pass& pass, float drawnWidth) const {
+    const Texture* tex = cmd.Tex;
+    TexturePtr fromMaterial;
+    if (cmd.Mat) {
+        fromMaterial = cmd.Mat->MainTexture();
+        if (fromMaterial) tex = fromMaterial.get();
+    }
+    if (!tex || tex == pass.TargetTexture) return nullptr;  // never sample the image being drawn
+    auto& impl = tex->GetImpl();
+    if (impl.TextureKind == Texture::Kind::Target) return impl.ResolveTarget(_renderer, _epoch);
+    return impl.Resolve(_renderer, _epoch, drawnWidth);
+}
+
+bool QueueDrawer::PixelBox(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass, SDL_Rect& out) const {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    auto grow = [&](Vec2 w) {
+        const Vec2 p = pass.ToPixels.Apply(w);
+        x0 = std::min(x0, p.x); y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x); y1 = std::max(y1, p.y);
+    };
+    if (cmd.VertexCount > 0) {
+        const auto& v = queue.Vertices();
+        for (uint32_t i = 0; i < cmd.VertexCount; ++i) grow(v[cmd.FirstVertex + i].Position);
+    } else {
+        for (const Vec2& c : cmd.Corners) grow(c);
+    }
+    if (cmd.Clip) {
+        const Vec2 a = pass.ToPixels.Apply({cmd.ClipRect.xMin, cmd.ClipRect.yMin});
+        const Vec2 b = pass.ToPixels.Apply({cmd.ClipRect.xMax, cmd.ClipRect.yMax});
+        x0 = std::max(x0, std::min(a.x, b.x)); x1 = std::min(x1, std::max(a.x, b.x));
+        y0 = std::max(y0, std::min(a.y, b.y)); y1 = std::min(y1, std::max(a.y, b.y));
+    }
+    const int ix0 = std::max(0, static_cast<int>(std::floor(x0)));
+    const int iy0 = std::max(0, static_cast<int>(std::floor(y0)));
+    const int ix1 = std::min(pass.Width, static_cast<int>(std::ceil(x1)));
+    const int iy1 = std::min(pass.Height, static_cast<int>(std::ceil(y1)));
+    if (ix1 <= ix0 || iy1 <= iy0) return false;
+    out = {ix0, iy0, ix1 - ix0, iy1 - iy0};
+    return true;
+}
+
+void QueueDrawer::ApplyClip(const DrawCommand& cmd, const Pass& pass) {
+    if (!cmd.Clip) {
+        if (_clipOn) SDL_RenderSetClipRect(_renderer, nullptr);
+        _clipOn = false;
+        return;
+    }
+    const Vec2 a = pass.ToPixels.Apply({cmd.ClipRect.xMin, cmd.ClipRect.yMin});
+    const Vec2 b = pass.ToPixels.Apply({cmd.ClipRect.xMax, cmd.ClipRect.yMax});
+    const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x)));
+    const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
+    const int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+    const int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(_renderer, &r);
+    _clipOn = true;
+}
+
+void QueueDrawer::DrawOne(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass) {
+    const Color matColor = cmd.Mat ? cmd.Mat->GetColor(Material::COLOR) : Color::White();
+    ApplyClip(cmd, pass);
+    if (cmd.VertexCount > 0) {
+        const auto& src = queue.Vertices();
+        float minX = 1e30f, maxX = -1e30f, minU = 1e30f, maxU = -1e30f;
+        _vertices.resize(cmd.VertexCount);
+        for (uint32_t i = 0; i < cmd.VertexCount; ++i) {
+            const DrawVertex& v = src[cmd.FirstVertex + i];
+            const Vec2 p = pass.ToPixels.Apply(v.Position);
+            _vertices[i] = {{p.x, p.y}, ToSdl(Multiply(Multiply(v.Tint, cmd.Tint), matColor)), {v.Uv.x, v.Uv.y}};
+            minX = std::min(minX, p.x); maxX = std::max(maxX, p.x);
+            minU = std::min(minU, v.Uv.x); maxU = std::max(maxU, v.Uv.x);
+        }
+        const float uvW = std::max(maxU - minU, 1e-4f);
+        SDL_Texture* tex = (cmd.Tex || cmd.Mat) ? TextureFor(cmd, pass, (maxX - minX) / uvW) : nullptr;
+        if ((cmd.Tex || (cmd.Mat && cmd.Mat->MainTexture())) && !tex) return;
+        if (tex) {
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            SDL_SetTextureBlendMode(tex, ToSdl(cmd.Blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(_renderer, ToSdl(cmd.Blend));
+        }
+        SDL_RenderGeometry(_renderer, tex, _vertices.data(), static_cast<int>(_vertices.size()),
+                           queue.Indices().data() + cmd.FirstIndex, static_cast<int>(cmd.IndexCount));
+        return;
+    }
+
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 v = pass.ToPixels.Apply(cmd.Corners[i]);
+        p[i] = {v.x, v.y};
+    }
+    const Color tint = Multiply(cmd.Tint, matColor);
+    if (tint.a <= 0.0f) return;
+    const SDL_Color c = ToSdl(tint);
+    const bool textured = cmd.Tex || (cmd.Mat && cmd.Mat->MainTexture());
+    const float edge = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
+    const float uvW = std::max(std::fabs(cmd.Uv.xMax - cmd.Uv.xMin), 1e-4f);
+    SDL_Texture* tex = textured ? TextureFor(cmd, pass, edge / uvW) : nullptr;
+    if (textured && !tex) return;
+
+    if (IsAxisAligned(p)) {
+        const float x0 = std::min(p[0].x, p[1].x), x1 = std::max(p[0].x, p[1].x);
+        const float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
+        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        if (!tex) {
+            SDL_SetRenderDrawBlendMode(_renderer, ToSdl(cmd.Blend));
+            SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(_renderer, &dst);
+            return;
+        }
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        const Rect& uv = cmd.Uv;
+        const float u0 = std::min(uv.xMin, uv.xMax), u1 = std::max(uv.xMin, uv.xMax);
+        const float v0 = std::min(uv.yMin, uv.yMax), v1 = std::max(uv.yMin, uv.yMax);
+        const int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
+        const SDL_Rect src{sx, sy, std::max(1, static_cast<int>(std::lround(u1 * tw)) - sx),
+                           std::max(1, static_cast<int>(std::lround(v1 * th)) - sy)};
+        // Mirrored either by the transform (corners swapped) or by the uvs.
+        const bool mirrorX = (p[1].x < p[0].x) != (uv.xMin > uv.xMax);
+        const bool mirrorY = (p[3].y > p[0].y) != (uv.yMin > uv.yMax);
+        const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_SetTextureBlendMode(tex, ToSdl(cmd.Blend));
+        SDL_RenderCopyExF(_renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+
+    const Rect& uv = cmd.Uv;
+    const SDL_FPoint uvs[4] = {{uv.xMin, uv.yMax}, {uv.xMax, uv.yMax}, {uv.xMax, uv.yMin}, {uv.xMin, uv.yMin}};
+    SDL_Vertex quad[4];
+    for (int i = 0; i < 4; ++i) quad[i] = {p[i], c, uvs[i]};
+    static const int QUAD_INDICES[6] = {0, 1, 2, 0, 2, 3};
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, ToSdl(cmd.Blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, ToSdl(cmd.Blend));
+    }
+    SDL_RenderGeometry(_renderer, tex, quad, 4, QUAD_INDICES, 6);
+}
+
+SDL_Texture* QueueDrawer::Scratch(int width, int height) {
+    if (!_scratch.IsValidFor(_epoch) || _scratch.Width < width || _scratch.Height < height) {
+        _scratch.Release();
+        const int w = std::max(width, _scratch.Width), h = std::max(height, _scratch.Height);
+        _scratch.Tex = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!_scratch.Tex) {
+            spdlog::error("Renderer: no scratch target {}x{}: {}", w, h, SDL_GetError());
+            return nullptr;
+        }
+        _scratch.Epoch = _epoch;
+        _scratch.Width = w;
+        _scratch.Height = h;
+    }
+    return _scratch.Tex;
+}
+
+SDL_Texture* QueueDrawer::Stream(int width, int height) {
+    if (!_stream.IsValidFor(_epoch) || _stream.Width < width || _stream.Height < height) {
+        _stream.Release();
+        const int w = std::max(width, _stream.Width), h = std::max(height, _stream.Height);
+        _stream.Tex = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!_stream.Tex) {
+            spdlog::error("Renderer: no streaming texture {}x{}: {}", w, h, SDL_GetError());
+            return nullptr;
+        }
+        _stream.Epoch = _epoch;
+        _stream.Width = w;
+        _stream.Height = h;
+        SDL_SetTextureBlendMode(_stream.Tex, SDL_BLENDMODE_BLEND);
+    }
+    return _stream.Tex;
+}
+
+// Masked draws: the run is drawn alone into a transparent scratch (premultiplied by the
+// blending), multiplied there by the mask coverage on the processor, and laid over the
+// pass as a normal alpha image. The software renderer has no stencil or custom blend
+// modes, so this is the way that stays exact.
+void QueueDrawer::DrawMaskedRun(const RenderQueue& queue, size_t first, size_t last, const Pass& pass) {
+    const auto& cmds = queue.Commands();
+    SDL_Rect box{0, 0, 0, 0};
+    bool any = false;
+    for (size_t i = first; i < last; ++i) {
+        SDL_Rect r;
+        if (!PixelBox(queue, cmds[i], pass, r)) continue;
+        if (!any) box = r;
+        else SDL_UnionRect(&box, &r, &box);
+        any = true;
+    }
+    if (!any) return;
+    const std::vector<uint8_t>& coverage = pass.Coverage();
+    SDL_Texture* scratch = Scratch(pass.Width, pass.Height);
+    if (!scratch) return;
+
+    SDL_SetRenderTarget(_renderer, scratch);
+    _clipOn = false;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderFillRect(_renderer, &box);
+    Pass inScratch = pass;
+    inScratch.Target = scratch;
+    for (size_t i = first; i < last; ++i) DrawOne(queue, cmds[i], inScratch);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipOn = false;
+    _pixels.resize(static_cast<size_t>(box.w) * box.h);
+    const int rc = SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), box.w * 4);
+    SDL_SetRenderTarget(_renderer, pass.Target);
+    if (rc != 0) {
+        spdlog::error("Renderer: masked draw read-back failed: {}", SDL_GetError());
+        return;
+    }
+    const bool inside = cmds[first].Mask == MaskInteraction::VisibleInsideMask;
+    for (int y = 0; y < box.h; ++y) {
+        const uint8_t* cov = coverage.data() + static_cast<size_t>(box.y + y) * pass.Width + box.x;
+        uint32_t* row = _pixels.data() + static_cast<size_t>(y) * box.w;
+        for (int x = 0; x < box.w; ++x) {
+            const uint32_t px = row[x];
+            const uint32_t a = px >> 24;
+            const bool covered = cov[x] != 0;
+            if (a == 0 || covered != inside) { row[x] = 0; continue; }
+            if (a == 255) continue;
+            // Back to straight alpha for the normal blend.
+            const uint32_t r = std::min(255u, ((px >> 16) & 255u) * 255u / a);
+            const uint32_t g = std::min(255u, ((px >> 8) & 255u) * 255u / a);
+            const uint32_t b = std::min(255u, (px & 255u) * 255u / a);
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    SDL_Texture* stream = Stream(pass.Width, pass.Height);
+    if (!stream) return;
+    const SDL_Rect at{0, 0, box.w, box.h};
+    SDL_UpdateTexture(stream, &at, _pixels.data(), box.w * 4);
+    SDL_RenderCopy(_renderer, stream, &at, &box);
+}
+
+int QueueDrawer::Draw(const RenderQueue& queue, const Pass& pass, int& maskedRuns) {
+    if (!_renderer) return 0;
+    SDL_SetRenderTarget(_renderer, pass.Target);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipOn = false;
+    const auto& cmds = queue.Commands();
+    int drawn = 0;
+    for (size_t i = 0; i < cmds.size();) {
+        const DrawCommand& cmd = cmds[i];
+        if (cmd.Mask != MaskInteraction::None) {
+            size_t end = i + 1;
+            while (end < cmds.size() && cmds[end].Mask == cmd.Mask) ++end;
+            DrawMaskedRun(queue, i, end, pass);
+            ++maskedRuns;
+            drawn += static_cast<int>(end - i);
+            i = end;
+            continue;
+        }
+        SDL_Rect box;
+        if (PixelBox(queue, cmd, pass, box)) {
+            DrawOne(queue, cmd, pass);
+            ++drawn;
+        }
+        ++i;
+    }
+    if (_clipOn) SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipOn = false;
+    return drawn;
+}
+
+void QueueDrawer::BuildCoverage(const RenderQueue& masks, const std::vector<float>& cutoffs, const Pass& pass,
+                                std::vector<uint8_t>& out) {
+    out.assign(static_cast<size_t>(pass.Width) * pass.Height, 0);
+    if (masks.Commands().empty()) return;
+    SDL_Texture* scratch = Scratch(pass.Width, pass.Height);
+    if (!scratch) return;
+    SDL_SetRenderTarget(_renderer, scratch);
+    Pass inScratch = pass;
+    inScratch.Target = scratch;
+    const auto& cmds = masks.Commands();
+    for (size_t i = 0; i < cmds.size(); ++i) {
+        SDL_Rect box;
+        if (!PixelBox(masks, cmds[i], pass, box)) continue;
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderFillRect(_renderer, &box);
+        DrawOne(masks, cmds[i], inScratch);
+        _pixels.resize(static_cast<size_t>(box.w) * box.h);
+        if (SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), box.w * 4) != 0) continue;
+        const uint32_t cutoff = static_cast<uint32_t>(std::clamp(i < cutoffs.size() ? cutoffs[i] : 0.0f, 0.0f, 1.0f) * 255.0f);
+        for (int y = 0; y < box.h; ++y) {
+            uint8_t* cov = out.data() + static_cast<size_t>(box.y + y) * pass.Width + box.x;
+            const uint32_t* row = _pixels.data() + static_cast<size_t>(y) * box.w;
+            for (int x = 0; x < box.w; ++x)
+                if ((row[x] >> 24) > cutoff) cov[x] = 255;
+        }
+    }
+    if (_clipOn) SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipOn = false;
+    SDL_SetRenderTarget(_renderer, pass.Target);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Private to the renderer: turns a sorted RenderQueue into SDL draw calls.
+#include <SDL.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/render/GpuTexture.h"
+#include "engine/render/RenderQueue.h"
+
+namespace engine {
+
+class QueueDrawer {
+public:
+    // Where a pass draws and how its space maps to the target's pixels (top-left origin).
+    struct Pass {
+        SDL_Texture* Target = nullptr;       // null: the renderer's default target
+        const Texture* TargetTexture = nullptr;  // the texture being drawn into (never sampled)
+        int Width = 0, Height = 0;
+        Affine2 ToPixels;
+        // Mask coverage of the pass (Width*Height bytes, 255 = covered); asked for lazily.
+        std::function<const std::vector<uint8_t>&()> Coverage;
+    };
+
+    QueueDrawer() = default;
+    QueueDrawer(const QueueDrawer&) = delete;
+    QueueDrawer& operator=(const QueueDrawer&) = delete;
+
+    void SetRenderer(SDL_Renderer* renderer, uint64_t epoch);
+    // Returns the number of commands drawn; counts masked runs into `maskedRuns`.
+    int Draw(const RenderQueue& queue, const Pass& pass, int& maskedRuns);
+    // Coverage of mask shapes: each command of `masks` is drawn alone into a cleared
+    // scratch; pixels whose alpha is above its cutoff (0..1) count as covered.
+    void BuildCoverage(const RenderQueue& masks, const std::vector<float>& cutoffs, const Pass& pass,
+                       std::vector<uint8_t>& out);
+
+private:
+    void DrawOne(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass);
+    void DrawMaskedRun(const RenderQueue& queue, size_t first, size_t last, const Pass& pass);
+    SDL_Texture* TextureFor(const DrawCommand& cmd, const Pass& pass, float drawnWidth) const;
+    // Pixel box of a command, clipped to the pass; false when nothing of it is inside.
+    bool PixelBox(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass, SDL_Rect& out) const;
+    SDL_Texture* Scratch(int width, int height);
+    SDL_Texture* Stream(int width, int height);
+    void ApplyClip(const DrawCommand& cmd, const Pass& pass);
+
+    SDL_Renderer* _renderer = nullptr;
+    uint64_t _epoch = 0;
+    GpuTexture _scratch, _stream;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    std::vector<uint32_t> _pixels;
+    bool _clipOn = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,380 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "engine/input/EventSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/IOverlayRenderable.h"
+#include "engine/render/IRenderable.h"
+#include "engine/render/PngCodec.h"
+#include "engine/render/QueueDrawer.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/TextureImpl.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/StateDump.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+uint64_t gNextEpoch = 1;
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+}  // namespace
+
+struct Renderer::Impl {
+    RendererOptions Options;
+    SDL_Window* Window = nullptr;
+    SDL_Renderer* Sdl = nullptr;
+    SDL_Surface* Surface = nullptr;  // headless canvas
+    SDL_Texture* Canvas = nullptr;   // windowed canvas (presented letterboxed)
+    bool VideoStarted = false;
+    uint64_t Epoch = 0;
+    World* AttachedWorld = nullptr;
+    int Hook = 0;
+    RenderQueue Queue, MaskQueue;
+    QueueDrawer Drawer;
+    std::vector<uint8_t> Coverage;
+    std::vector<float> Cutoffs;
+    Stats Last, Current;
+
+    bool Create();
+    void Destroy();
+    void DrawCamera(Camera& camera);
+    void DrawOverlays();
+    void MakeCoverage(Camera& camera, const QueueDrawer::Pass& pass);
+};
+
+bool Renderer::Impl::Create() {
+    const int w = Options.Width, h = Options.Height;
+    if (Options.Headless) {
+        Surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!Surface) {
+            spdlog::error("Renderer: cannot create a {}x{} canvas: {}", w, h, SDL_GetError());
+            return false;
+        }
+        Sdl = SDL_CreateSoftwareRenderer(Surface);
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            spdlog::error("Renderer: no video: {}", SDL_GetError());
+            return false;
+        }
+        VideoStarted = true;
+        Window = SDL_CreateWindow(Options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w / 2, h / 2,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!Window) {
+            spdlog::error("Renderer: no window: {}", SDL_GetError());
+            return false;
+        }
+        const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (Options.VSync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        Sdl = SDL_CreateRenderer(Window, -1, SDL_RENDERER_ACCELERATED | flags);
+        if (!Sdl) {
+            spdlog::warn("Renderer: no accelerated renderer ({}), using software", SDL_GetError());
+            Sdl = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE | flags);
+        }
+        if (Sdl) {
+            Canvas = SDL_CreateTexture(Sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!Canvas) spdlog::error("Renderer: no canvas texture: {}", SDL_GetError());
+        }
+    }
+    if (!Sdl) {
+        spdlog::error("Renderer: cannot create an SDL renderer: {}", SDL_GetError());
+        return false;
+    }
+    Epoch = gNextEpoch++;
+    Drawer.SetRenderer(Sdl, Epoch);
+    GpuTexture::SetLive(Sdl, Epoch);
+    SDL_SetRenderTarget(Sdl, Canvas);
+    SDL_SetRenderDrawColor(Sdl, 0, 0, 0, 255);
+    SDL_RenderClear(Sdl);
+    return true;
+}
+
+void Renderer::Impl::Destroy() {
+    if (Sdl && GpuTexture::LiveEpoch() == Epoch) {
+        // Our own scratch textures go with the renderer; release them while it is live.
+        Drawer.SetRenderer(nullptr, 0);
+    }
+    if (Sdl) SDL_DestroyRenderer(Sdl);  // frees every texture made with it
+    if (GpuTexture::LiveEpoch() == Epoch) GpuTexture::SetLive(nullptr, 0);
+    Sdl = nullptr;
+    Canvas = nullptr;
+    if (Surface) SDL_FreeSurface(Surface);
+    Surface = nullptr;
+    if (Window) SDL_DestroyWindow(Window);
+    Window = nullptr;
+    if (VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    VideoStarted = false;
+}
+
+void Renderer::Impl::MakeCoverage(Camera& camera, const QueueDrawer::Pass& pass) {
+    MaskQueue.Begin(Queue.View());
+    Cutoffs.clear();
+    for (SpriteMask* mask : SpriteMask::All()) {
+        if (!mask->IsActiveAndEnabled() || !mask->GetSprite() || !mask->GetSprite()->Tex) continue;
+        if (!(camera.CullingMask & Layers::Mask(mask->GetNode().Layer()))) continue;
+        DrawCommand cmd;
+        mask->WorldCorners(cmd.Corners);
+        cmd.Tex = mask->GetSprite()->Tex.get();
+        cmd.Uv = mask->GetSprite()->Uv();
+        MaskQueue.Submit(cmd);
+        Cutoffs.push_back(mask->AlphaCutoff());
+    }
+    Drawer.BuildCoverage(MaskQueue, Cutoffs, pass, Coverage);
+}
+
+void Renderer::Impl::DrawCamera(Camera& camera) {
+    RenderTarget* target = camera.TargetTexture();
+    SDL_Texture* sdlTarget = Canvas;
+    int w = Options.Width, h = Options.Height;
+    if (target) {
+        sdlTarget = target->Tex()->GetImpl().ResolveTarget(Sdl, Epoch);
+        if (!sdlTarget) return;
+        w = target->Width();
+        h = target->Height();
+    }
+    SDL_SetRenderTarget(Sdl, sdlTarget);
+    SDL_RenderSetClipRect(Sdl, nullptr);
+    if (camera.ClearFlags == Camera::CameraClearFlags::Color) {
+        const Color c = camera.BackgroundColor;
+        SDL_SetRenderDrawColor(Sdl, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+        SDL_RenderClear(Sdl);
+    }
+    const Rect view = camera.WorldRect();
+    if (view.Width() <= 0 || view.Height() <= 0) return;
+    RenderView rv;
+    rv.Cam = &camera;
+    rv.Visible = view;
+    rv.PixelsPerUnit = static_cast<float>(h) / view.Height();
+    rv.LayerMask = camera.CullingMask;
+    Queue.Begin(rv);
+    for (IRenderable* r : IRenderable::All()) {
+        const Component& owner = r->RenderOwner();
+        if (!owner.IsActiveAndEnabled()) continue;
+        if (!(camera.CullingMask & Layers::Mask(owner.GetNode().Layer()))) continue;
+        r->CollectDraws(Queue);
+    }
+    Queue.Sort();
+    QueueDrawer::Pass pass;
+    pass.Target = sdlTarget;
+    pass.TargetTexture = target ? target->Tex().get() : nullptr;
+    pass.Width = w;
+    pass.Height = h;
+    const float sx = static_cast<float>(w) / view.Width(), sy = static_cast<float>(h) / view.Height();
+    pass.ToPixels = {sx, 0, 0, -sy, -view.xMin * sx, view.yMax * sy};
+    bool coverageMade = false;
+    pass.Coverage = [&]() -> const std::vector<uint8_t>& {
+        if (!coverageMade) {
+            MakeCoverage(camera, pass);
+            SDL_SetRenderTarget(Sdl, sdlTarget);
+            coverageMade = true;
+        }
+        return Coverage;
+    };
+    Current.Commands += Drawer.Draw(Queue, pass, Current.MaskedRuns);
+    ++Current.Passes;
+    if (target) ++target->Tex()->GetImpl().Version;
+}
+
+void Renderer::Impl::DrawOverlays() {
+    std::vector<IOverlayRenderable*> overlays;
+    for (IOverlayRenderable* o : IOverlayRenderable::All())
+        if (o->OverlayVisible()) overlays.push_back(o);
+    if (overlays.empty()) return;
+    std::stable_sort(overlays.begin(), overlays.end(), [](auto* a, auto* b) {
+        if (a->OverlaySortingOrder() != b->OverlaySortingOrder()) return a->OverlaySortingOrder() < b->OverlaySortingOrder();
+        return a->OverlaySequence() < b->OverlaySequence();
+    });
+    RenderView rv;
+    rv.ScreenSpace = true;
+    rv.Visible = {0, 0, static_cast<float>(Options.Width), static_cast<float>(Options.Height)};
+    rv.PixelsPerUnit = 1;
+    Queue.Begin(rv);
+    for (IOverlayRenderable* o : overlays) {
+        const size_t first = Queue.Size();
+        o->CollectOverlayDraws(Queue);
+        // The overlay's own order decides between overlays; SubOrder orders inside it.
+        auto& cmds = const_cast<std::vector<DrawCommand>&>(Queue.Commands());
+        for (size_t i = first; i < cmds.size(); ++i) {
+            cmds[i].SortingOrder = o->OverlaySortingOrder();
+            cmds[i].Sequence = o->OverlaySequence();
+        }
+    }
+    Queue.Sort();
+    QueueDrawer::Pass pass;
+    pass.Target = Canvas;
+    pass.Width = Options.Width;
+    pass.Height = Options.Height;
+    pass.ToPixels = {1, 0, 0, -1, 0, static_cast<float>(Options.Height)};
+    static const std::vector<uint8_t> NONE;
+    std::vector<uint8_t> empty;
+    pass.Coverage = [&]() -> const std::vector<uint8_t>& {
+        if (empty.empty()) empty.assign(static_cast<size_t>(pass.Width) * pass.Height, 0);
+        return empty;
+    };
+    Current.Commands += Drawer.Draw(Queue, pass, Current.MaskedRuns);
+    ++Current.Passes;
+}
+
+Renderer::Renderer(const RendererOptions& options) : _previous(_current), _impl(std::make_unique<Impl>()) {
+    _impl->Options = options;
+    if (_impl->Options.Width <= 0 || _impl->Options.Height <= 0) {
+        spdlog::error("Renderer: canvas {}x{} refused, using 720x1280", options.Width, options.Height);
+        _impl->Options.Width = 720;
+        _impl->Options.Height = 1280;
+    }
+    if (!_impl->Create()) _impl->Destroy();
+    Screen::SetSize(_impl->Options.Width, _impl->Options.Height);
+    _current = this;
+}
+
+Renderer::~Renderer() {
+    Detach();
+    _impl->Destroy();
+    if (_current == this) _current = _previous;
+    if (_current && _current->_impl->Sdl) GpuTexture::SetLive(_current->_impl->Sdl, _current->_impl->Epoch);
+}
+
+bool Renderer::IsValid() const { return _impl->Sdl != nullptr; }
+bool Renderer::IsHeadless() const { return _impl->Options.Headless; }
+int Renderer::Width() const { return _impl->Options.Width; }
+int Renderer::Height() const { return _impl->Options.Height; }
+const Renderer::Stats& Renderer::LastFrameStats() const { return _impl->Last; }
+
+int Renderer::SortingOrderOf(const Node& node) {
+    for (auto& c : node.Components())
+        if (auto* r = dynamic_cast<const IRenderable*>(c.get())) return r->RenderSortingOrder();
+    bool found = false;
+    int best = 0;
+    for (auto& child : node.Children()) {
+        child->VisitSubtree([&](const Node& n) {
+            for (auto& c : n.Components())
+                if (auto* r = dynamic_cast<const IRenderable*>(c.get())) {
+                    best = found ? std::max(best, r->RenderSortingOrder()) : r->RenderSortingOrder();
+                    found = true;
+                }
+        });
+    }
+    return best;
+}
+
+void Renderer::Attach(World& world) {
+    Detach();
+    _impl->AttachedWorld = &world;
+    _impl->Hook = world.AddPhaseHook(FramePhase::Render, [this] { RenderFrame(); });
+    StateDump::SetSortingOrderProvider([](const Node& n) { return SortingOrderOf(n); });
+    if (EventSystem* events = EventSystem::Current()) ConnectInput(*events);
+}
+
+void Renderer::Detach() {
+    if (_impl->AttachedWorld && World::Current() == _impl->AttachedWorld) _impl->AttachedWorld->RemovePhaseHook(_impl->Hook);
+    _impl->AttachedWorld = nullptr;
+    _impl->Hook = 0;
+}
+
+void Renderer::ConnectInput(EventSystem& events) {
+    events.SetSortingOrderProvider([](const Node& n) { return SortingOrderOf(n); });
+}
+
+void Renderer::RenderFrame() {
+    if (!_impl->Sdl) return;
+    GpuTexture::SetLive(_impl->Sdl, _impl->Epoch);
+    if (EventSystem* events = EventSystem::Current()) ConnectInput(*events);
+    _impl->Current = {};
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    // Offscreen cameras first, then the canvas cameras; Depth orders each group.
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) {
+        const bool ta = a->TargetTexture() != nullptr, tb = b->TargetTexture() != nullptr;
+        if (ta != tb) return ta;
+        return a->Depth < b->Depth;
+    });
+    bool canvasDrawn = false;
+    for (Camera* cam : cameras) {
+        if (!cam->IsActiveAndEnabled()) continue;
+        _impl->DrawCamera(*cam);
+        canvasDrawn = canvasDrawn || !cam->TargetTexture();
+    }
+    SDL_SetRenderTarget(_impl->Sdl, _impl->Canvas);
+    if (!canvasDrawn) {
+        SDL_SetRenderDrawColor(_impl->Sdl, 0, 0, 0, 255);
+        SDL_RenderClear(_impl->Sdl);
+    }
+    _impl->DrawOverlays();
+    if (_impl->Window) {
+        SDL_SetRenderTarget(_impl->Sdl, nullptr);
+        SDL_SetRenderDrawColor(_impl->Sdl, 0, 0, 0, 255);
+        SDL_RenderClear(_impl->Sdl);
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(_impl->Sdl, &ow, &oh);
+        const float scale = std::min(static_cast<float>(ow) / _impl->Options.Width, static_cast<float>(oh) / _impl->Options.Height);
+        const SDL_FRect dst{(ow - _impl->Options.Width * scale) * 0.5f, (oh - _impl->Options.Height * scale) * 0.5f,
+                            _impl->Options.Width * scale, _impl->Options.Height * scale};
+        SDL_RenderCopyF(_impl->Sdl, _impl->Canvas, nullptr, &dst);
+        SDL_RenderPresent(_impl->Sdl);
+        SDL_SetRenderTarget(_impl->Sdl, _impl->Canvas);
+    } else {
+        SDL_RenderFlush(_impl->Sdl);
+    }
+    _impl->Last = _impl->Current;
+}
+
+void Renderer::RenderCamera(Camera& camera) {
+    if (!_impl->Sdl) return;
+    GpuTexture::SetLive(_impl->Sdl, _impl->Epoch);
+    _impl->DrawCamera(camera);
+    SDL_SetRenderTarget(_impl->Sdl, _impl->Canvas);
+    SDL_RenderFlush(_impl->Sdl);
+}
+
+std::vector<uint8_t> Renderer::ReadCanvas() const {
+    if (!_impl->Sdl) return {};
+    const int w = _impl->Options.Width, h = _impl->Options.Height;
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
+    SDL_Texture* previous = SDL_GetRenderTarget(_impl->Sdl);
+    SDL_SetRenderTarget(_impl->Sdl, _impl->Canvas);
+    const int rc = SDL_RenderReadPixels(_impl->Sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4);
+    SDL_SetRenderTarget(_impl->Sdl, previous);
+    if (rc != 0) {
+        spdlog::error("Renderer: canvas read failed: {}", SDL_GetError());
+        return {};
+    }
+    return out;
+}
+
+Color Renderer::CanvasPixel(int x, int y) const {
+    if (!_impl->Sdl || x < 0 || y < 0 || x >= Width() || y >= Height()) return Color::Clear();
+    uint8_t p[4] = {0, 0, 0, 0};
+    SDL_Texture* previous = SDL_GetRenderTarget(_impl->Sdl);
+    SDL_SetRenderTarget(_impl->Sdl, _impl->Canvas);
+    const SDL_Rect r{x, y, 1, 1};
+    SDL_RenderReadPixels(_impl->Sdl, &r, SDL_PIXELFORMAT_RGBA32, p, 4);
+    SDL_SetRenderTarget(_impl->Sdl, previous);
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) const {
+    const auto pixels = ReadCanvas();
+    if (pixels.empty()) return false;
+    return PngCodec::SaveFile(path, Width(), Height(), pixels);
+}
+
+Vec2 Renderer::WindowToCanvas(Vec2 windowPixel) const {
+    const float cw = static_cast<float>(Width()), ch = static_cast<float>(Height());
+    if (!_impl->Window || !_impl->Sdl) return {windowPixel.x, ch - windowPixel.y};
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(_impl->Window, &ww, &wh);
+    SDL_GetRendererOutputSize(_impl->Sdl, &ow, &oh);
+    // Mouse events come in window points; the output may have more pixels (high DPI).
+    const float dpi = ww > 0 ? static_cast<float>(ow) / ww : 1.0f;
+    const float px = windowPixel.x * dpi, py = windowPixel.y * (wh > 0 ? static_cast<float>(oh) / wh : 1.0f);
+    const float scale = std::min(ow / cw, oh / ch);
+    if (scale <= 0) return {};
+    const float x0 = (ow - cw * scale) * 0.5f, y0 = (oh - ch * scale) * 0.5f;
+    return {(px - x0) / scale, ch - (py - y0) / scale};
+}
+
+}  // namespace engine

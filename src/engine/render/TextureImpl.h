@@ -1,0 +1,53 @@
+#pragma once
+// Private to the renderer: what a Texture holds. Never include from game code.
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/GpuTexture.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct Texture::Impl {
+    Kind TextureKind = Kind::Pixels;
+    int Width = 0, Height = 0;  // logical size
+    std::string Name;
+    uint64_t Version = 1;
+
+    // Pixels: the decoded image (RGBA32), uploaded to the GPU when first drawn or changed.
+    SDL_Surface* Surface = nullptr;
+    GpuTexture Gpu;
+
+    // Vector: the SVG source, rasterised per size bucket.
+    std::string Svg;
+    struct Level {
+        SDL_Surface* Surface = nullptr;
+        GpuTexture Gpu;
+        uint64_t LastUse = 0;
+    };
+    std::map<int, std::unique_ptr<Level>> Levels;  // key: raster width in pixels
+    static constexpr size_t MAX_LEVELS = 4;
+
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    ~Impl();
+
+    // The SDL texture to draw for a quad about `drawnWidth` target pixels wide (null on failure).
+    SDL_Texture* Resolve(SDL_Renderer* renderer, uint64_t epoch, float drawnWidth);
+    // A target texture (Kind::Target) for the live renderer, created on first use.
+    SDL_Texture* ResolveTarget(SDL_Renderer* renderer, uint64_t epoch);
+
+    // The raster width used for a drawn width (vector pictures), from a fixed ladder.
+    int BucketWidth(float drawnWidth) const;
+
+private:
+    SDL_Texture* Upload(SDL_Renderer* renderer, uint64_t epoch, SDL_Surface* surface, GpuTexture& gpu);
+    Level* Rasterise(int width);
+};
+
+}  // namespace engine
