@@ -8,7 +8,7 @@
 #include <set>
 
 #include "engine/render/AnimationClipBindings.h"
-#include "engine/render/AnimationClipFiles.h"
+#include "engine/content/Resources.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -346,7 +346,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& reso
     if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
     std::string error;
     std::shared_ptr<const AnimationClip> result;
-    if (auto json = AnimationClipFiles::ReadJson(resourcePath, error)) {
+    if (auto json = Resources::LoadJson(resourcePath, &error)) {
         if (auto clip = FromJson(*json, &error)) {
             if (clip->Name.empty()) clip->Name = resourcePath.substr(resourcePath.find_last_of('/') + 1);
             result = std::make_shared<const AnimationClip>(std::move(*clip));

@@ -4,14 +4,18 @@
 
 #include <algorithm>
 
+#include "engine/content/Registry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 
 namespace engine {
 
 namespace {
+// By default an event calls the named method on every component of the node that registered it.
 Animator::EventDispatcher& Dispatcher() {
-    static Animator::EventDispatcher dispatcher;
+    static Animator::EventDispatcher dispatcher = [](Node& node, const AnimationEvent& e) {
+        return Registry::InvokeOnNode(node, e.Method, e.Argument) > 0;
+    };
     return dispatcher;
 }
 }  // namespace

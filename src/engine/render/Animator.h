@@ -46,8 +46,8 @@ public:
     // listener and no receiving method is not reported as missing).
     std::function<void(Animator&, const AnimationEvent&)> EventListener;
 
-    // Calls an event's method on the node; true when some component took it. Installed by
-    // the content registry; tests may replace it.
+    // Calls an event's method on the node; true when some component took it. By default the
+    // methods components register with the content Registry; tests may replace it.
     using EventDispatcher = std::function<bool(Node&, const AnimationEvent&)>;
     static void SetEventDispatcher(EventDispatcher dispatcher);
     static const EventDispatcher& GetEventDispatcher();

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "engine/render/AnimationClipFiles.h"
+#include "engine/content/Resources.h"
 
 namespace engine {
 
@@ -155,7 +155,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     if (auto it = Cache().find(resourcePath); it != Cache().end()) return it->second;
     std::string error;
     std::shared_ptr<const AnimatorController> result;
-    if (auto json = AnimationClipFiles::ReadJson(resourcePath, error)) {
+    if (auto json = Resources::LoadJson(resourcePath, &error)) {
         if (auto ac = FromJson(*json, &error)) {
             if (ac->Name.empty()) ac->Name = resourcePath;
             result = std::make_shared<const AnimatorController>(std::move(*ac));

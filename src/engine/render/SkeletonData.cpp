@@ -7,7 +7,7 @@
 #include <map>
 
 #include "engine/render/AnimationClip.h"
-#include "engine/render/AnimationClipFiles.h"
+#include "engine/content/Resources.h"
 #include "engine/render/Skeleton.h"
 
 namespace engine {
@@ -304,7 +304,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& resour
     if (auto it = Cache().find(resourcePath); it != Cache().end()) return it->second;
     std::string error;
     std::shared_ptr<const SkeletonData> result;
-    if (auto json = AnimationClipFiles::ReadJson(resourcePath, error)) {
+    if (auto json = Resources::LoadJson(resourcePath, &error)) {
         if (auto d = FromJson(*json, &error)) {
             if (d->Name.empty()) d->Name = resourcePath;
             result = std::make_shared<const SkeletonData>(std::move(*d));
