@@ -9,6 +9,7 @@ void RenderQueue::Begin(const RenderView& view) {
     _commands.clear();
     _vertices.clear();
     _indices.clear();
+    _keepAlive.clear();
 }
 
 void RenderQueue::SubmitMesh(DrawCommand command, std::span<const DrawVertex> vertices, std::span<const int> indices) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -77,6 +78,9 @@ public:
     // Copies the triangles; `command` supplies texture, material, order, layer and mask.
     void SubmitMesh(DrawCommand command, std::span<const DrawVertex> vertices, std::span<const int> indices);
 
+    // Keeps a texture made for this pass (set text, generated meshes) alive until the next Begin.
+    void KeepAlive(std::shared_ptr<const Texture> texture) { _keepAlive.push_back(std::move(texture)); }
+
     // Stable sort by (SortingOrder, Sequence, SubOrder).
     void Sort();
     const std::vector<DrawCommand>& Commands() const { return _commands; }
@@ -89,6 +93,7 @@ private:
     std::vector<DrawCommand> _commands;
     std::vector<DrawVertex> _vertices;
     std::vector<int> _indices;
+    std::vector<std::shared_ptr<const Texture>> _keepAlive;
 };
 
 }  // namespace engine
