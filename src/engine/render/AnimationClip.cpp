@@ -8,6 +8,8 @@
 #include <set>
 
 #include "engine/render/AnimationClipBindings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Node.h"
 
@@ -306,15 +308,25 @@ void AnimationClip::Apply(Node& root, float time) const {
                 if (target->ActiveSelf() != active) target->SetActive(active);
                 break;
             }
-            case ClipProperty::Sprite:
-                if (bindings.SetSprite) bindings.SetSprite(*target, curve.EvaluateText(time));
+            case ClipProperty::Sprite: {
+                const std::string& path = curve.EvaluateText(time);
+                if (auto* sr = target->GetComponent<SpriteRenderer>()) {
+                    // Same sprite as before: no reload, no change.
+                    if (!sr->GetSprite() || sr->GetSprite()->Name != path)
+                        sr->SetSprite(path.empty() ? nullptr : TextureCache::LoadSprite(path));
+                } else if (bindings.SetSprite) {
+                    bindings.SetSprite(*target, path);
+                }
                 break;
+            }
             case ClipProperty::ColorR:
             case ClipProperty::ColorG:
             case ClipProperty::ColorB:
             case ClipProperty::Alpha: {
-                if (!bindings.GetColor || !bindings.SetColor) break;
-                auto current = bindings.GetColor(*target);
+                auto* sr = target->GetComponent<SpriteRenderer>();
+                std::optional<Color> current;
+                if (sr) current = sr->GetColor();
+                else if (bindings.GetColor) current = bindings.GetColor(*target);
                 if (!current) break;  // nothing tinted on that node
                 Color c = *current;
                 const float v = curve.Evaluate(time);
@@ -322,7 +334,8 @@ void AnimationClip::Apply(Node& root, float time) const {
                 else if (curve.Property == ClipProperty::ColorG) c.g = v;
                 else if (curve.Property == ClipProperty::ColorB) c.b = v;
                 else c.a = v;
-                bindings.SetColor(*target, c);
+                if (sr) sr->SetColor(c);
+                else if (bindings.SetColor) bindings.SetColor(*target, c);
                 break;
             }
         }

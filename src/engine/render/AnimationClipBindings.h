@@ -9,8 +9,8 @@ namespace engine {
 
 class Node;
 
-// How clips reach what the renderer owns on a node: its sprite and its tint. The sprite
-// renderer installs these; until then sprite and colour curves change nothing.
+// How clips reach the sprite and tint of a node that has no SpriteRenderer (a UI image, a
+// text): the module owning that component installs these. SpriteRenderers are driven directly.
 struct AnimationClipBindings {
     std::function<void(Node&, const std::string& spritePath)> SetSprite;
     // The node's current tint, or nothing when the node draws nothing tintable.

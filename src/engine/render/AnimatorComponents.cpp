@@ -4,10 +4,19 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkeletonAnimation.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
 void RegisterAnimationComponents() {
+    // Particle sprites are written as paths; the renderer's own registration may have given
+    // sprites a resolver already, which is then kept.
+    if (!registry_lookup::FindResolver(typeid(SpritePtr)))
+        Registry::SetResourceResolver<SpritePtr>("Sprite", [](const std::string& path, SpritePtr& out, std::string& error) {
+            out = TextureCache::LoadSprite(path);
+            if (!out) error = "no such picture";
+            return out != nullptr;
+        });
     Registry::SetResourceResolver<std::shared_ptr<const AnimatorController>>(
         "AnimatorController", [](const std::string& path, std::shared_ptr<const AnimatorController>& out, std::string& error) {
             out = AnimatorController::Load(path);
@@ -58,6 +67,7 @@ void RegisterAnimationComponents() {
             .Field("SimulationSpace", &ParticleSystem::SimulationSpace)
             .Field("StopAction", &ParticleSystem::StopAction)
             .Field("SortingOrder", &ParticleSystem::SortingOrder)
+            .Field("Additive", &ParticleSystem::Additive)
             .Field("RandomSeed", &ParticleSystem::RandomSeed)
             .Field("UseUnscaledTime", &ParticleSystem::UseUnscaledTime)
             .Method("Play", [](ParticleSystem& p, const std::string&) { p.Play(); })

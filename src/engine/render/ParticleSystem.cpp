@@ -223,6 +223,7 @@ void ParticleSystem::CollectDraws(RenderQueue& queue) {
         cmd.Sequence = Sequence();
         cmd.SubOrder = sub++;
         cmd.Layer = node.Layer();
+        cmd.Blend = Additive ? BlendMode::Additive : BlendMode::Alpha;
         queue.Submit(cmd);
     }
 }

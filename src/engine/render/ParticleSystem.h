@@ -66,6 +66,7 @@ public:
     ParticleSimulationSpace SimulationSpace = ParticleSimulationSpace::Local;
     ParticleStopAction StopAction = ParticleStopAction::None;
     int SortingOrder = 0;
+    bool Additive = false;       // glows add light instead of covering
     uint32_t RandomSeed = 0;     // 0: derived from the engine seed
     bool UseUnscaledTime = false;
 
@@ -97,6 +98,7 @@ public:
     void Update() override;
     void CollectDraws(RenderQueue& queue) override;
     const Component& RenderOwner() const override { return *this; }
+    int RenderSortingOrder() const override { return SortingOrder; }
 
 private:
     void Step(float dt);

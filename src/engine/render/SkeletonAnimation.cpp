@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/RenderQueue.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 
@@ -12,7 +13,9 @@ namespace engine {
 
 namespace {
 SkeletonAnimation::SpriteLoader& Loader() {
-    static SkeletonAnimation::SpriteLoader loader;
+    static SkeletonAnimation::SpriteLoader loader = [](const std::string& path) {
+        return TextureCache::LoadSprite(path);
+    };
     return loader;
 }
 }  // namespace

@@ -70,7 +70,7 @@ public:
     const Material* MaterialOverride() const { return _material.get(); }
     bool SetSlotMaterial(const std::string& slot, std::shared_ptr<const Material> material);
 
-    // Sprite paths become sprites through this loader (installed by the renderer's content side).
+    // Sprite paths become sprites through this loader (TextureCache unless replaced).
     using SpriteLoader = std::function<SpritePtr(const std::string& path)>;
     static void SetSpriteLoader(SpriteLoader loader);
 
@@ -83,6 +83,7 @@ public:
     void Update() override;
     void CollectDraws(RenderQueue& queue) override;
     const Component& RenderOwner() const override { return *this; }
+    int RenderSortingOrder() const override { return SortingOrder; }
 
 private:
     struct Track {
