@@ -29,7 +29,7 @@ public:
     size_t Count() const { return _slots.size(); }
 
 private:
-    struct Slot { int Id; Fn Fn; };
+    struct Slot { int Id; std::function<void(Args...)> Fn; };
     std::vector<Slot> _slots;
     int _nextId = 0;
 };
