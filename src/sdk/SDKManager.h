@@ -1,0 +1,34 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "sdk/PL_Singleton.h"
+
+namespace PellimarSDK {
+
+// The static entry of the game's analytics and attribution events. Today both reach the
+// local recorders of src/services (AnalyticsRecorder, AttributionRecorder), which write
+// analytics.jsonl / attribution.jsonl in the data folder and feed the state dump.
+// The component itself (a PL_Singleton kept across scene loads) holds no state.
+class SDKManager : public PL_Singleton<SDKManager> {
+public:
+    using Values = std::map<std::string, std::string>;
+    static constexpr const char* LOG_PREFIX = "====> Pellimar SDK: ";
+
+    // An analytics event without parameters.
+    static void AddTrackingEvent(const std::string& name);
+    // An attribution event with an empty value map; logged as "af_sendEvent <name>".
+    static void PushAFEvent(const std::string& name);
+    // An attribution event with the given values; no log line.
+    static void PushAFEvent(const std::string& name, const Values& values);
+    // "af_achieved_level" with {"complete_level": level}.
+    static void PushAFEventAchieved(int level);
+
+    // Makes the "analytics" and "attribution" dump members exist before the first event.
+    static void RegisterStateDump();
+
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace PellimarSDK
