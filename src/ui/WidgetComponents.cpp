@@ -1,10 +1,14 @@
 #include "ui/WidgetComponents.h"
 
 #include "engine/content/Registry.h"
+#include "ui/AnimateButton.h"
 #include "ui/AudioManager.h"
 #include "ui/IconController.h"
+#include "ui/UIScaler.h"
 
 void RegisterWidgetComponents() {
+    PLAYHOUSE_REGISTER_COMPONENT(AnimateButton);
     PLAYHOUSE_REGISTER_COMPONENT(AudioManager);
     PLAYHOUSE_REGISTER_COMPONENT(IconController);
+    PLAYHOUSE_REGISTER_COMPONENT(UIScaler);
 }
