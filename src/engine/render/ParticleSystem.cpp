@@ -169,7 +169,8 @@ void ParticleSystem::Step(float dt) {
 }
 
 void ParticleSystem::FinishIfDone() {
-    if (!_played || IsPlaying()) return;
+    // An effect ends when it and every system below it are done (a blink's stars included).
+    if (!_played || IsAlive(true)) return;
     _played = false;
     switch (StopAction) {
         case ParticleStopAction::None: break;
