@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <unistd.h>
 
 #include "engine/content/Instantiate.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
+#include "engine/render/Animator.h"
 #include "engine/render/AnimatorComponents.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkeletonAnimation.h"
@@ -74,6 +79,45 @@ TEST_F(AnimationContentTest, DemoSkeletonHasItsSkinsAnimationsAndPictures) {
     const float before = model->BoneWorldPosition("hand_R")->y;
     Frames(18);  // 0.3 s: the arm is up
     EXPECT_GT(model->BoneWorldPosition("hand_R")->y, before + 0.5f);
+}
+
+// A template names its animator's controller by path; the controller names its clips by path.
+TEST_F(AnimationContentTest, AnimatorControllersAndClipsLoadByPath) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("anim_content_" + std::to_string(::getpid()));
+    fs::create_directories(root / "Animations/Gift");
+    std::ofstream(root / "Animations/Gift/Open.json")
+        << R"({"length": 0.5, "curves": [{"path": "Lid", "property": "position.y", "keys": [[0, 0], [0.5, 1]]}]})";
+    std::ofstream(root / "Animations/Gift/Gift.json")
+        << R"({"states": [{"name": "Closed"}, {"name": "Open", "clip": "Animations/Gift/Open"}],
+              "parameters": [{"name": "Open", "type": "trigger"}],
+              "transitions": [{"from": "Closed", "to": "Open", "conditions": [{"parameter": "Open"}]}]})";
+    std::ofstream(root / "Gift.json")
+        << R"({"name": "Gift", "components": [{"class": "Animator", "Controller": "Animations/Gift/Gift"}],
+              "children": [{"name": "Lid"}]})";
+    std::ofstream(root / "Broken.json")
+        << R"({"name": "Broken", "components": [{"class": "Animator", "Controller": "Animations/Gift/Nothing"}]})";
+    Resources::SetContentRoot(root);
+
+    std::string error;
+    auto blueprint = Resources::Load("Gift", error);
+    ASSERT_TRUE(blueprint) << error;
+    Node* gift = Instantiate(*blueprint);
+    auto* animator = gift->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->CurrentStateName(), "Closed");
+    animator->SetTrigger("Open");
+    Frames(40);
+    EXPECT_EQ(animator->CurrentStateName(), "Open");
+    EXPECT_FLOAT_EQ(gift->Find("Lid")->LocalPosition().y, 1);
+
+    EXPECT_FALSE(Resources::Load("Broken", error));
+    EXPECT_NE(error.find("Animations/Gift/Nothing"), std::string::npos) << error;
+
+    Resources::SetContentRoot(PLAYHOUSE_CONTENT_DIR);
+    AnimatorController::ClearCache();
+    AnimationClip::ClearCache();
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -159,7 +159,10 @@ void Animator::Step(float dt) {
     const float rate = std::max(0.0f, Speed * state.Speed);
     _elapsed += static_cast<double>(dt) * rate;
     _fromStart = false;
+    Ref<Animator> self(this);
     ApplyPose();
+    // A clip may switch off its own node; a switched-off animator fires nothing more.
+    if (!self || !IsActiveAndEnabled()) return;
     if (!state.Clip || state.Clip->Events.empty()) return;
 
     std::vector<const AnimationEvent*> due;
@@ -168,7 +171,6 @@ void Animator::Step(float dt) {
     std::vector<AnimationEvent> events;
     events.reserve(due.size());
     for (auto* e : due) events.push_back(*e);
-    Ref<Animator> self(this);
     const uint64_t serial = _stateSerial;
     for (const auto& e : events) {
         Dispatch(e);
