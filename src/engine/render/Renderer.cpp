@@ -15,9 +15,13 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/TextureImpl.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/AutomationHooks.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/StateDump.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycaster.h"
 
 namespace engine {
 
@@ -267,6 +271,7 @@ void Renderer::Attach(World& world) {
     _impl->AttachedWorld = &world;
     _impl->Hook = world.AddPhaseHook(FramePhase::Render, [this] { RenderFrame(); });
     StateDump::SetSortingOrderProvider([](const Node& n) { return SortingOrderOf(n); });
+    AutomationHooks::NodeCentre() = [](const Node& n) { return NodeCentre(n); };
     if (EventSystem* events = EventSystem::Current()) ConnectInput(*events);
 }
 
@@ -278,6 +283,20 @@ void Renderer::Detach() {
 
 void Renderer::ConnectInput(EventSystem& events) {
     events.SetSortingOrderProvider([](const Node& n) { return SortingOrderOf(n); });
+    if (!events.UiRaycaster()) events.SetUiRaycaster(&UiRaycaster::Instance());
+}
+
+std::optional<Vec2> Renderer::NodeCentre(const Node& node) {
+    if (auto* rt = node.GetComponent<RectTransform>()) {
+        const Rect r = rt->ScreenRect();
+        if (r.Width() > 0 || r.Height() > 0) return r.Center();
+    }
+    const Camera* cam = Camera::Main();
+    if (!cam) return std::nullopt;
+    Vec2 world{node.Position().x, node.Position().y};
+    if (auto* sr = node.GetComponent<SpriteRenderer>(); sr && sr->GetSprite()) world = sr->Bounds().Center();
+    const Vec3 s = cam->WorldToScreenPoint({world.x, world.y, node.Position().z});
+    return Vec2{s.x, s.y};
 }
 
 void Renderer::RenderFrame() {

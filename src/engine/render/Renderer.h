@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ public:
     // Sorting order of a node for picking and dumps: its own renderable's, else the highest
     // among renderables below it, else 0.
     static int SortingOrderOf(const Node& node);
+    // Screen point of a node's centre for automation: its UI box centre, else its sprite's
+    // (or its position's) image through the main camera; none without either.
+    static std::optional<Vec2> NodeCentre(const Node& node);
 
     struct Impl;
 
