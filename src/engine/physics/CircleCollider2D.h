@@ -3,10 +3,15 @@
 
 namespace engine {
 
+template <class T>
+class ClassBuilder;
+
 // A disc centred on the offset; scaled by the larger of the node's x and y scale.
 class CircleCollider2D : public ComponentT<CircleCollider2D, Collider2D> {
 public:
     const char* ClassName() const override { return "CircleCollider2D"; }
+    // Template fields (registered in PhysicsComponents.cpp).
+    static void Describe(ClassBuilder<CircleCollider2D>& c);
     float Radius() const { return _radius; }
     void SetRadius(float radius);
 

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class T>
+class ClassBuilder;
+
 class Physics2D;
 class Rigidbody2D;
 struct ColliderShapes;
@@ -21,6 +24,8 @@ struct ColliderState;
 class Collider2D : public Component {
 public:
     Collider2D();
+    // Template fields (registered in PhysicsComponents.cpp).
+    static void Describe(ClassBuilder<Collider2D>& c);
     Collider2D(const Collider2D& other);  // copies the authored fields, not the runtime state
     ~Collider2D() override;
 

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+template <class T>
+class ClassBuilder;
+
 struct BodyState;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
@@ -21,6 +24,8 @@ public:
     Rigidbody2D(const Rigidbody2D& other);  // copies the settings, not the runtime state
     ~Rigidbody2D() override;
     const char* ClassName() const override { return "Rigidbody2D"; }
+    // Template fields (registered in PhysicsComponents.cpp).
+    static void Describe(ClassBuilder<Rigidbody2D>& c);
 
     RigidbodyType2D BodyType() const { return _type; }
     // Switching keeps the velocity (set it to zero to make a falling body rest).
