@@ -1,0 +1,230 @@
+#include "app/App.h"
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "app/GameBootstrap.h"
+#include "engine/Engine.h"
+#include "engine/input/KeyInput.h"
+#include "engine/input/PlatformEvents.h"
+#include "engine/input/PointerInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/AppEvents.h"
+#include "engine/scene/AutomationHooks.h"
+#include "engine/scene/StateDump.h"
+#include "engine/scene/World.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/Files.h"
+#include "engine/store/Settings.h"
+#include "engine/time/LocalClock.h"
+
+namespace app {
+
+namespace {
+
+void SetUpLogging(const AppOptions& options, const std::filesystem::path& dataFolder) {
+    std::vector<spdlog::sink_ptr> sinks;
+    sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    try {
+        sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>((dataFolder / "playhouse.log").string(), true));
+    } catch (const spdlog::spdlog_ex& e) {
+        std::fprintf(stderr, "log file unavailable: %s\n", e.what());
+    }
+    auto logger = std::make_shared<spdlog::logger>("playhouse", sinks.begin(), sinks.end());
+    logger->set_level(spdlog::level::from_str(options.LogLevel));
+    logger->flush_on(spdlog::level::warn);
+    spdlog::set_default_logger(logger);
+}
+
+// Canvas pixel of a world point through the main camera.
+std::optional<engine::Vec2> WorldToScreen(engine::Vec3 world, std::string& error) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) {
+        error = "no main camera to map a world point";
+        return std::nullopt;
+    }
+    const engine::Vec3 s = camera->WorldToScreenPoint(world);
+    return engine::Vec2{s.x, s.y};
+}
+
+}  // namespace
+
+App::App(const AppOptions& options) : _options(options) {}
+
+App::~App() { Shutdown(); }
+
+bool App::Start() {
+    const auto folder = engine::DataFolder::Resolve(_options.DataDir);
+    if (!folder) {
+        std::fprintf(stderr, "cannot use the data folder '%s'\n", _options.DataDir.c_str());
+        return false;
+    }
+    engine::DataFolder::SetCurrent(*folder);
+    SetUpLogging(_options, *folder);
+    spdlog::info("Playhouse Castles starting; data folder {}", folder->string());
+    if (!_options.Clock.empty() && !engine::LocalClock::Fix(_options.Clock)) {
+        spdlog::error("--clock '{}' is not a valid date and time", _options.Clock);
+        return false;
+    }
+    engine::Settings::Install(std::make_unique<engine::Settings>(*folder));
+
+    engine::EngineOptions eo;
+    eo.Headless = _options.Headless;
+    eo.Width = _options.Width;
+    eo.Height = _options.Height;
+    eo.Seed = _options.Seed.value_or(1);
+    _engine = std::make_unique<engine::Engine>(eo);
+    if (!_engine->GetRenderer().IsValid()) {
+        spdlog::error("no renderer could be created");
+        return false;
+    }
+    engine::AppEvents::OpenUrl().Connect([](const std::string& url) { engine::PlatformEvents::OpenUrl(url); });
+    if (!GameBootstrap::Start(_options)) return false;
+    _started = true;
+    return true;
+}
+
+int App::Run() {
+    if (!Start()) return AppOptions::EXIT_BAD_ARGUMENTS;
+    const int code = _options.ScriptFile.empty() ? RunWindow() : RunScript();
+    Shutdown();
+    return code;
+}
+
+int App::RunWindow() {
+    using clock = std::chrono::steady_clock;
+    engine::Renderer& renderer = _engine->GetRenderer();
+    auto last = clock::now();
+    while (!_quit) {
+        if (!renderer.IsHeadless() &&
+            !engine::PlatformEvents::Pump([&](engine::Vec2 p) { return renderer.WindowToCanvas(p); })) {
+            Quit();
+            break;
+        }
+        if (renderer.IsHeadless()) {
+            RunFrame();
+            continue;
+        }
+        // Paced to the target frame rate with vertical sync off.
+        const auto frame = std::chrono::duration<double>(1.0 / std::max(1, _engine->GetWorld().Clock().TargetFrameRate));
+        const auto now = clock::now();
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        KeyInputFrame(std::min(elapsed, 0.1));
+        const auto spent = clock::now() - now;
+        if (spent < frame) std::this_thread::sleep_for(frame - spent);
+    }
+    return 0;
+}
+
+int App::RunScript() {
+    std::ifstream in(_options.ScriptFile);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto parsed = ParseScript(text);
+    if (auto* err = std::get_if<ParseError>(&parsed)) {
+        spdlog::error("{} line {}: {}", _options.ScriptFile, err->Line, err->Message);
+        return AppOptions::EXIT_BAD_ARGUMENTS;
+    }
+    ScriptRunner runner(*this);
+    const int code = runner.Run(std::get<std::vector<Command>>(parsed));
+    if (code != ScriptRunner::EXIT_OK) {
+        std::fprintf(stderr, "%s\n", runner.Error().c_str());
+        return code;
+    }
+    if (!_quit) Quit();
+    return 0;
+}
+
+void App::KeyInputFrame(double realDelta) { _engine->Frame(static_cast<float>(realDelta)); }
+
+void App::RunFrame() {
+    engine::Renderer& renderer = _engine->GetRenderer();
+    // A windowed script still lets the window breathe; pointer events come only from the script.
+    if (!renderer.IsHeadless())
+        engine::PlatformEvents::Pump([&](engine::Vec2 p) { return renderer.WindowToCanvas(p); });
+    _engine->Frame(engine::Time::FIXED_FRAME);
+}
+
+double App::RealTime() const { return _engine->GetWorld().Clock().RealTime; }
+
+std::optional<engine::Vec2> App::ScreenPoint(const Target& target, std::string& error) {
+    switch (target.Kind) {
+        case Target::By::Screen:
+            return engine::Vec2{target.X, target.Y};
+        case Target::By::World:
+            return WorldToScreen({target.X, target.Y, 0}, error);
+        case Target::By::Node: {
+            engine::Node* node = _engine->GetWorld().FindNode(target.Path);
+            if (!node) {
+                error = "no active node named '" + target.Path + "'";
+                return std::nullopt;
+            }
+            if (auto& centre = engine::AutomationHooks::NodeCentre())
+                if (auto p = centre(*node)) return p;
+            return WorldToScreen(node->Position(), error);
+        }
+        case Target::By::Item: {
+            auto& items = engine::AutomationHooks::ItemPosition();
+            std::optional<engine::Vec3> p = items ? items(target.ItemId) : std::nullopt;
+            if (!p) {
+                error = "the current room has no item " + std::to_string(target.ItemId);
+                return std::nullopt;
+            }
+            return WorldToScreen(*p, error);
+        }
+    }
+    return std::nullopt;
+}
+
+void App::PointerDown(engine::Vec2 s) { engine::PointerInput::Feed(engine::PointerInput::Action::Down, s); }
+void App::PointerMove(engine::Vec2 s) { engine::PointerInput::Feed(engine::PointerInput::Action::Move, s); }
+void App::PointerUp(engine::Vec2 s) { engine::PointerInput::Feed(engine::PointerInput::Action::Up, s); }
+void App::KeyBack() { engine::KeyInput::Press(engine::KeyInput::Key::Back); }
+
+void App::SetBackground(bool background) {
+    if (background == _background) return;
+    _background = background;
+    engine::AppEvents::Pause().Emit(background);
+}
+
+bool App::Dump(const std::string& file, std::string& error) {
+    const auto json = GameBootstrap::CollectDump();
+    if (!engine::Files::AtomicWrite(file, json.dump(2) + "\n")) {
+        error = "cannot write " + file;
+        return false;
+    }
+    return true;
+}
+
+bool App::Screenshot(const std::string& file, std::string& error) {
+    if (!_engine->GetRenderer().SaveScreenshot(file)) {
+        error = "cannot write the screenshot " + file;
+        return false;
+    }
+    return true;
+}
+
+void App::Quit() {
+    if (_quit) return;
+    _quit = true;
+    spdlog::info("quitting");
+    engine::AppEvents::Quit().Emit();
+    engine::Settings::Instance().Save();
+}
+
+void App::Shutdown() {
+    if (_shutDown) return;
+    _shutDown = true;
+    if (_started && !_quit) Quit();
+    GameBootstrap::Stop();
+    _engine.reset();
+    spdlog::shutdown();
+}
+
+}  // namespace app

@@ -1,0 +1,79 @@
+#include "app/GameBootstrap.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/content/TemplateSceneLoader.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/StateDump.h"
+#include "engine/scene/World.h"
+#include "engine/store/Settings.h"
+#include "room/GamesManager.h"
+
+namespace app {
+
+namespace {
+
+nlohmann::ordered_json ClockMember() {
+    const auto& t = engine::World::Get().Clock();
+    return {{"game", t.GameTime}, {"real", t.RealTime}, {"timeScale", t.TimeScale}, {"frame", t.FrameCount}};
+}
+
+nlohmann::ordered_json CameraMember() {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return nullptr;
+    const engine::Vec3 p = camera->GetNode().Position();
+    return {{"x", p.x}, {"y", p.y}, {"size", camera->OrthographicSize}};
+}
+
+}  // namespace
+
+bool GameBootstrap::Start(const AppOptions& options) {
+    RegisterAllComponents();
+    engine::World& world = engine::World::Get();
+    engine::TemplateSceneLoader::Install(world);
+    std::string scene = options.Scene;
+    if (scene.empty()) scene = options.Castle ? GAMEPLAY_SCENE : DEMO_SCENE;
+    if (!world.LoadScene(scene)) {
+        spdlog::error("cannot open the scene '{}'", scene);
+        return false;
+    }
+    if (options.Castle) {
+        GamesManager* games = GamesManager::Instance();
+        if (!games) {
+            spdlog::error("the scene '{}' has no games manager to open castle {}", scene, *options.Castle);
+            return false;
+        }
+        games->LoadDataRoom(*options.Castle);
+    }
+    return true;
+}
+
+void GameBootstrap::Stop() {}
+
+nlohmann::ordered_json GameBootstrap::CollectDump() {
+    auto registered = engine::StateDump::Collect();
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    auto take = [&](const char* member, nlohmann::ordered_json fallback) {
+        if (registered.contains(member)) {
+            out[member] = std::move(registered[member]);
+            registered.erase(member);
+        } else {
+            out[member] = std::move(fallback);
+        }
+    };
+    out["clock"] = ClockMember();
+    take("screens", nlohmann::ordered_json::array());
+    take("popups", nlohmann::ordered_json::array());
+    take("toasts", nlohmann::ordered_json::array());
+    out["camera"] = CameraMember();
+    take("room", nullptr);
+    out["prefs"] = engine::Settings::Instance().Dump();
+    take("analytics", nlohmann::ordered_json::array());
+    take("attribution", nlohmann::ordered_json::array());
+    take("audio", nullptr);
+    for (auto& [key, value] : registered.items()) out[key] = value;
+    out["nodes"] = engine::StateDump::NodeTree();
+    return out;
+}
+
+}  // namespace app

@@ -1,0 +1,19 @@
+#include "app/GameBootstrap.h"
+#include "core/AppManagerComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/AnimatorComponents.h"
+#include "room/RoomComponents.h"
+#include "ui/WidgetComponents.h"
+
+namespace app {
+
+void GameBootstrap::RegisterAllComponents() {
+    // Engine first: game classes name engine classes as their bases and field types.
+    engine::RegisterPhysicsComponents();
+    engine::RegisterAnimationComponents();
+    RegisterAppManagerComponents();
+    RegisterRoomComponents();
+    RegisterWidgetComponents();
+}
+
+}  // namespace app
