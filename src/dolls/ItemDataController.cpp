@@ -1,0 +1,13 @@
+#include "dolls/ItemDataController.h"
+
+#include "room/ItemData.h"
+
+void ItemDataController::SetDataHoldable(const ItemDataController& item) {
+    RestoreHolder(item.IsHolding, item.IsRightHand, item.IdDollHolder);
+}
+
+void ItemDataController::SetDataHoldable(const ItemData& item) {
+    RestoreHolder(item.IsHolding, item.IsRightHand, item.IdDollHolder);
+}
+
+void ItemDataController::WriteRecord(ItemData& record) const { WriteHolderRecord(record); }

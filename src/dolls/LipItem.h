@@ -1,0 +1,20 @@
+#pragma once
+#include "dolls/ItemHoldable.h"
+
+struct ItemData;
+
+// A lipstick: gives a doll's lips its colour (the contact behaviour comes with the dolls work).
+class LipItem : public engine::ComponentT<LipItem, ItemHoldable> {
+public:
+    int IdLip = 0;
+    // From the room's template prototype, and from a saved record.
+    void SetDataItemLip(const LipItem& item);
+    void SetDataItemLip(const ItemData& item);
+    // What a room save keeps of it.
+    void WriteRecord(ItemData& record) const;
+
+    template <class B> static void Describe(B& c) {
+        c.template Base<ItemHoldable>()
+            .Field("IdLip", &LipItem::IdLip);
+    }
+};

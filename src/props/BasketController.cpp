@@ -1,0 +1,12 @@
+#include "props/BasketController.h"
+
+#include "room/Item.h"
+
+Item* BasketController::OwnItem() const { return GetComponent<Item>(); }
+
+void BasketController::UpdateLayerForChild(Item& item) {
+    Item* own = OwnItem();
+    if (!own) return;
+    const int layer = own->IndexLayer - 2;
+    item.SetIndexLayer(layer < 0 ? 2 : layer);
+}

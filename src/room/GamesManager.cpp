@@ -1,0 +1,207 @@
+#include "room/GamesManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/UserData.h"
+#include "dolls/DollController.h"
+#include "engine/content/Instantiate.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/PointerInput.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PngCodec.h"
+#include "engine/scene/World.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/Files.h"
+#include "room/CameraController.h"
+#include "room/Item.h"
+#include "room/Room.h"
+#include "room/RoomAutomation.h"
+
+namespace {
+CameraController* Camera() { return CameraController::Exists() ? CameraController::Instance() : nullptr; }
+}  // namespace
+
+void GamesManager::Awake() {
+    Singleton<GamesManager>::Awake();
+    RoomAutomation::Install();
+    LoadSpriteSistantDataPath([this] { ApplyPicturesToMaterials(); });
+}
+
+void GamesManager::OnDestroy() { Singleton<GamesManager>::OnDestroy(); }
+
+void GamesManager::ApplyPicturesToMaterials() {
+    for (size_t i = 0; i < ListSpriteDressCustom.size(); ++i) {
+        const auto& picture = ListSpriteDressCustom[i];
+        if (!picture || !picture->Tex || i >= _listMaterial.size() || !_listMaterial[i]) continue;
+        _listMaterial[i]->SetMainTexture(picture->Tex);
+    }
+}
+
+Item* GamesManager::ItemById(int id) const {
+    if (id < 0 || id >= static_cast<int>(ListItem.size())) return nullptr;
+    return ListItem[id].Get();
+}
+
+// ---------------------------------------------------------------- rooms
+
+void GamesManager::LoadDataRoom(int idRoom) {
+    if (UserData::FirstTimeTower() == 0) UserData::SetFirstTimeTower(1);
+    IsLoading = true;
+    LoadRoom(idRoom);
+    DestroyDataSelectRoom.Invoke();
+}
+
+void GamesManager::LoadRoom(int roomIndex) {
+    ResetRoomParent();
+    if (roomIndex < 0 || roomIndex >= static_cast<int>(RoomData.size())) {
+        spdlog::error("GamesManager: no room template for castle {}", roomIndex);
+        return;
+    }
+    auto blueprint = RoomData[roomIndex].Get();
+    if (!blueprint) {
+        spdlog::error("GamesManager: the room template of castle {} ({}) did not load", roomIndex,
+                      RoomData[roomIndex].Path());
+        return;
+    }
+    engine::Node* node = engine::Instantiate(*blueprint, _roomParent.Get());
+    if (!node) return;
+    node->SetLocalPosition({0, 0, 0});
+    node->SetLocalRotation(0);
+    Room* room = node->GetComponent<Room>();
+    if (!room) {
+        spdlog::error("GamesManager: the room template of castle {} has no Room", roomIndex);
+        engine::World::Get().DestroyImmediate(node);
+        return;
+    }
+    CurrentRoom = room;
+    RoomIndex = roomIndex;
+    room->SetDataRoom(roomIndex);
+    room->ReadFile();
+    room->ReloadMap(roomIndex);
+    ListItem = room->ListItems;
+}
+
+void GamesManager::ResetRoomParent() {
+    engine::World& world = engine::World::Get();
+    if (engine::Node* parent = _roomParent.Get()) {
+        for (size_t i = parent->ChildCount(); i-- > 0;)
+            if (engine::Node* child = parent->Child(i)) world.DestroyImmediate(child);
+    } else if (Room* room = CurrentRoom.Get(); room && room->NodePtr()) {
+        world.DestroyImmediate(&room->GetNode());
+    }
+    CurrentRoom = nullptr;
+    ListItem.clear();
+    ListDolls.clear();
+}
+
+void GamesManager::SaveDataRoom() {
+    if (Room* room = CurrentRoom.Get()) room->SaveAllData();
+}
+
+void GamesManager::ActiveCurrentRoom(bool isActive) {
+    if (CameraController* cc = Camera()) cc->ActiveScroll(isActive);
+    if (Room* room = CurrentRoom.Get(); room && room->NodePtr()) room->GetNode().SetActive(isActive);
+}
+
+void GamesManager::DragItem(bool isDrag) {
+    if (CameraController* cc = Camera()) cc->ActiveScroll(!isDrag);
+    IsDragItem = isDrag;
+}
+
+void GamesManager::CheckShowNextCastle() {
+    if (UserData::CountClickCastle() > 1) return;
+    Room* room = CurrentRoom.Get();
+    if (!room) return;
+    if (UserData::CountDollDressUp() == room->CountDoll && UserData::CountItemUnLock() == room->CountItemAds)
+        ShowNextCastle.Invoke();
+}
+
+void GamesManager::ShowEff(engine::Node* pos) {
+    if (!pos) return;
+    auto blueprint = _unlockEff.Get();
+    if (!blueprint) return;
+    engine::Node* eff = engine::Instantiate(*blueprint, pos);
+    if (!eff) return;
+    eff->SetLocalPosition({0, 0, 0});
+    if (auto* particles = eff->GetComponentInChildren<engine::ParticleSystem>(true)) particles->Play();
+}
+
+// ---------------------------------------------------------------- painted dresses
+
+std::string GamesManager::PicturePath(int idDress) {
+    return engine::DataFolder::Current().string() + "/CaptureImage/CameraScreenShot" + std::to_string(idDress) +
+           ".png";
+}
+
+void GamesManager::LoadSpriteSistantDataPath(const std::function<void()>& callback) {
+    const int n = UserData::DressDrawCount();
+    if (n <= 35) return;
+    for (int id = 35; id < n; ++id) {
+        if (auto picture = LoadSprite(PicturePath(id))) ListSpriteDressCustom.push_back(std::move(picture));
+        if (callback) callback();
+    }
+}
+
+engine::SpritePtr GamesManager::LoadSprite(const std::string& path) {
+    if (path.empty() || !engine::Files::Exists(path)) return nullptr;
+    engine::TexturePtr texture = engine::PngCodec::LoadFile(path);
+    if (!texture) {
+        spdlog::warn("GamesManager: the painted dress picture {} cannot be decoded; skipped", path);
+        return nullptr;
+    }
+    return engine::Sprite::Create(std::move(texture), PICTURE_PIXELS_PER_UNIT, {0.5f, 0.5f}, path);
+}
+
+const engine::TemplateRef* GamesManager::SetSpineForDoll(int idDress) const {
+    const int index = idDress - 35;
+    if (index < 0 || index >= static_cast<int>(_listSkeleton.size())) return nullptr;
+    return &_listSkeleton[index];
+}
+
+void GamesManager::UpdateDressDoll(DollController& doll, int index) {
+    if (index >= 35 && index < 100 && !IsDressUp) {
+        const engine::TemplateRef* skeleton = SetSpineForDoll(index);
+        if (!skeleton) return;
+        if (auto blueprint = skeleton->Get()) doll.CreateDress(*blueprint, index);
+    }
+    // The skin composer that applies the dress to the doll's skin comes with the dolls work.
+}
+
+void GamesManager::LoadDataDrawDress() {
+    if (UserData::IndexDrawDress() >= 49) UserData::SetIndexDrawDress(35);
+    ActiveCurrentRoom(false);
+    const int index = UserData::IndexDrawDress();
+    if (index < 35 || index > 48) UserData::SetIndexDrawDress(36);
+    LoadDress.Invoke(UserData::IndexDrawDress());
+}
+
+// ---------------------------------------------------------------- emotion icons
+
+void GamesManager::SetDataIcon(int id) {
+    if (CameraController* cc = Camera()) cc->ActiveScroll(false);
+    IsDragIcon = true;
+    auto blueprint = _templateIcon.Get();
+    engine::Node* icon = blueprint ? engine::Instantiate(*blueprint, nullptr) : nullptr;
+    if (!icon) {
+        spdlog::warn("GamesManager: no emotion icon template");
+        return;
+    }
+    const int iconId = id == 6 ? 0 : id;
+    const int picture = id == 6 ? 3 : id - 1;
+    engine::SpritePtr sprite =
+        picture >= 0 && picture < static_cast<int>(_spriteIcons.size()) ? _spriteIcons[picture] : nullptr;
+    IconSetData.Invoke(*icon, iconId, sprite);
+    icon->SetActive(true);
+    _currentIcon = icon;
+}
+
+void GamesManager::DestroyIcon() {
+    if (!IsDragIcon) return;
+    if (CameraController* cc = Camera()) cc->ActiveScroll(true);
+    if (engine::Node* icon = _currentIcon.Get()) engine::World::Get().Destroy(icon);
+    _currentIcon = nullptr;
+    IsDragIcon = false;
+    ActiveButton.Invoke();
+}
+
+bool GamesManager::IsOverUI() { return engine::EventSystem::UiHitCountAt(engine::PointerInput::Position()) > 0; }

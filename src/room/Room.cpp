@@ -1,0 +1,310 @@
+#include "room/Room.h"
+
+#include <spdlog/spdlog.h>
+
+#include "dolls/DollController.h"
+#include "dolls/ItemDataController.h"
+#include "dolls/ItemEatable.h"
+#include "dolls/ItemHairDying.h"
+#include "dolls/ItemHoldable.h"
+#include "dolls/LipItem.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/AppEvents.h"
+#include "engine/scene/World.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/Files.h"
+#include "engine/time/DelayedCalls.h"
+#include "room/GamesManager.h"
+#include "room/Item.h"
+#include "room/RoomSaveFile.h"
+
+using Type = Configs::ITEM_DATA_TYPE;
+
+namespace {
+
+GamesManager* Manager() { return GamesManager::Exists() ? GamesManager::Instance() : nullptr; }
+
+// The slot of an item whose template did not load and which has no record: written so the
+// records after it keep their places, and read back as "no record" (a fresh item).
+ItemData PlaceholderRecord(int id) {
+    ItemData r;
+    r.Id = id;
+    r.IsDestroy = true;
+    return r;
+}
+
+template <class T>
+const T* As(const Item* prototype) {
+    return dynamic_cast<const T*>(prototype);
+}
+
+}  // namespace
+
+Room::Room(const Room& o)
+    : engine::ComponentT<Room>(o),
+      CountDoll(o.CountDoll),
+      CountItemAds(o.CountItemAds),
+      _objects(o._objects),
+      _roomIndex(o._roomIndex) {}
+
+Room::~Room() { DisconnectAppEvents(); }
+
+void Room::Awake() { ConnectAppEvents(); }
+
+void Room::OnDestroy() { DisconnectAppEvents(); }
+
+void Room::ConnectAppEvents() {
+    if (_quitConnection) return;
+    // The open room is kept when the app closes or is sent to the background.
+    _quitConnection = engine::AppEvents::Quit().Connect([this] { SaveAllData(); });
+    _pauseConnection = engine::AppEvents::Pause().Connect([this](bool paused) {
+        if (paused) SaveAllData();
+    });
+}
+
+void Room::DisconnectAppEvents() {
+    if (_quitConnection) engine::AppEvents::Quit().Disconnect(_quitConnection);
+    if (_pauseConnection) engine::AppEvents::Pause().Disconnect(_pauseConnection);
+    _quitConnection = _pauseConnection = 0;
+}
+
+std::string Room::SaveFilePath(int roomIndex) {
+    return engine::DataFolder::Current().string() + "/Room0" + std::to_string(roomIndex) + ".json";
+}
+
+void Room::ReadFile() {
+    saveFileItemCreated = SaveFilePath(_roomIndex);
+    _saveBlocked = false;
+    const std::filesystem::path path(saveFileItemCreated);
+    // Leftovers of a save cut short by a crash; the file itself is whole either way.
+    engine::Files::RemoveStaleTemps(path);
+    if (!engine::Files::Exists(path)) return;
+    std::string why;
+    std::optional<AllData> data;
+    if (auto text = engine::Files::ReadFile(path)) data = RoomSaveFile::Parse(*text, &why);
+    else why = "it cannot be read";
+    if (!data) {
+        // Never overwrite the player's file unread: keep it aside and start from templates.
+        spdlog::error("Room {}: {} is unusable ({}); kept as {}{} and the room starts from its templates",
+                      _roomIndex, saveFileItemCreated, why, saveFileItemCreated, engine::Files::CORRUPT_SUFFIX);
+        if (!engine::Files::MoveAside(path)) {
+            spdlog::error("Room {}: could not move {} aside; this room will not be saved", _roomIndex,
+                          saveFileItemCreated);
+            _saveBlocked = true;
+        }
+        return;
+    }
+    allDataInJson = std::move(*data);
+    _listData = allDataInJson.AllStoredData;
+}
+
+void Room::ReloadMap(int index) {
+    GamesManager* gm = Manager();
+    ListItems.clear();
+    _listItemHasParent.clear();
+    if (gm) gm->ListDolls.clear();
+
+    const std::string folder = ITEMS_FOLDER_PREFIX + std::to_string(index);
+    std::string error;
+    const auto templates = engine::Resources::LoadAll(folder, &error);
+    if (templates.empty()) spdlog::error("Room {}: no item templates in {} {}", index, folder, error);
+    engine::Node* under = _objects ? _objects.Get() : NodePtr();
+
+    for (size_t i = 0; i < templates.size(); ++i) {
+        const int id = static_cast<int>(i);
+        const auto& blueprint = templates[i];
+        engine::Node* node = blueprint ? engine::Instantiate(*blueprint, under) : nullptr;
+        Item* item = node ? node->GetComponent<Item>() : nullptr;
+        if (!item) {
+            spdlog::error("Room {}: item template {} of {} {}", index, i, folder,
+                          blueprint ? "has no Item" : "did not load");
+            if (node) engine::World::Get().DestroyImmediate(node);
+            ListItems.emplace_back();
+            continue;
+        }
+        item->SetParentItem(under);
+        const bool restore = i < _listData.size() && !_listData[i].IsDestroy;
+        if (restore) {
+            const ItemData& record = _listData[i];
+            item->SetOriginPos(record);
+            item->SetData(false, id, record);
+            if (record.IdParent != Item::NO_ID) _listItemHasParent.emplace_back(item);
+            SetDataFromJson(*item, record);
+        } else {
+            const Item* prototype = Item::PrototypeOf(*blueprint);
+            item->SetData(true, id, prototype ? *prototype : *item);
+            if ((prototype ? prototype->IdParent : item->IdParent) != Item::NO_ID) _listItemHasParent.emplace_back(item);
+            SetDataFromTemplate(*item, prototype);
+        }
+        ListItems.emplace_back(item);
+    }
+
+    _lastRecords.clear();
+    for (size_t i = 0; i < ListItems.size(); ++i) {
+        if (Item* item = ListItems[i].Get()) _lastRecords.push_back(BuildRecord(*item));
+        else if (i < _listData.size()) _lastRecords.push_back(_listData[i]);
+        else _lastRecords.push_back(PlaceholderRecord(static_cast<int>(i)));
+    }
+    _built = true;
+
+    if (engine::DelayedCalls::Current()) {
+        engine::Invoke(this, PARENTING_DELAY, [this] { SetParentForItem(); });
+    } else {
+        spdlog::warn("Room {}: no delayed calls; items are parented at once", index);
+        SetParentForItem();
+    }
+}
+
+void Room::SetDataFromTemplate(Item& item, const Item* prototype) {
+    engine::Node& n = item.GetNode();
+    switch (item.Type) {
+        case Type::DOLL:
+            if (auto* doll = n.GetComponent<DollController>()) {
+                const auto* source = As<DollController>(prototype);
+                doll->SetDataDoll(source ? *source : *doll);
+                if (GamesManager* gm = Manager()) gm->ListDolls.emplace_back(doll);
+            }
+            break;
+        case Type::LIPTICK:
+            if (auto* lip = n.GetComponent<LipItem>()) {
+                const auto* source = As<LipItem>(prototype);
+                lip->SetDataItemLip(source ? *source : *lip);
+            }
+            break;
+        case Type::DYING:
+            if (auto* dye = n.GetComponent<ItemHairDying>()) {
+                const auto* source = As<ItemHairDying>(prototype);
+                dye->SetDataDying(source ? *source : *dye);
+            }
+            break;
+        case Type::EATABLE:
+            if (auto* food = n.GetComponent<ItemEatable>()) {
+                const auto* source = As<ItemEatable>(prototype);
+                food->SetDataItemEat(source ? *source : *food);
+            }
+            break;
+        case Type::HOLDABLE:
+            if (auto* held = n.GetComponent<ItemDataController>()) {
+                const auto* source = As<ItemDataController>(prototype);
+                held->SetDataHoldable(source ? *source : *held);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Room::SetDataFromJson(Item& item, const ItemData& itemData) {
+    engine::Node& n = item.GetNode();
+    switch (item.Type) {
+        case Type::DOLL:
+            if (auto* doll = n.GetComponent<DollController>()) {
+                doll->SetDataDoll(itemData);
+                if (GamesManager* gm = Manager()) gm->ListDolls.emplace_back(doll);
+            }
+            break;
+        case Type::LIPTICK:
+            if (auto* lip = n.GetComponent<LipItem>()) lip->SetDataItemLip(itemData);
+            break;
+        case Type::DYING:
+            if (auto* dye = n.GetComponent<ItemHairDying>()) dye->SetDataDying(itemData);
+            break;
+        case Type::EATABLE:
+            if (auto* food = n.GetComponent<ItemEatable>()) food->SetDataItemEat(itemData);
+            break;
+        case Type::HOLDABLE:
+            if (auto* held = n.GetComponent<ItemDataController>()) held->SetDataHoldable(itemData);
+            break;
+        default:
+            break;
+    }
+}
+
+void Room::SetParentForItem() {
+    for (const auto& ref : _listItemHasParent) {
+        Item* item = ref.Get();
+        if (!item || !item->NodePtr()) continue;
+        const int id = item->IdParent;
+        if (id < 0 || id >= static_cast<int>(ListItems.size())) continue;
+        Item* parent = ListItems[id].Get();
+        // A file naming the item itself or one of its own children as parent is skipped.
+        if (!parent || parent == item || !parent->NodePtr() || parent->GetNode().IsDescendantOf(item->NodePtr()))
+            continue;
+        item->SetParentItem(&parent->GetNode());
+        parent->ListChild().emplace_back(item);
+        parent->SetLayerListChild(*parent);
+    }
+    if (ListItems.size() > static_cast<size_t>(TABLE_ITEM_ID)) {
+        Item* table = ListItems[TABLE_ITEM_ID].Get();
+        if (table && table->NodePtr() && table->GetNode().CompareTag("Table")) table->SetLayerListChild(*table);
+    }
+}
+
+ItemData Room::BuildRecord(const Item& item) {
+    ItemData r;
+    const engine::Node& n = item.GetNode();
+    r.IdParent = item.IdParent;
+    r.Id = item.Id();
+    r.Type = item.Type;
+    r.Name = n.Name();
+    r.IsDrag = item.IsDrag;
+    r.Level = item.Level;
+    r.StepEgg = item.StepEgg;
+    r.IsDollHolding = item.IsDollHolding;
+    r.IsMoveTrain = item.IsMoveTrain;
+    const engine::Vec3 p = n.Position();
+    const engine::Vec3 s = n.LocalScale();
+    r.Position = {p.x, p.y, p.z};
+    r.Scale = {s.x, s.y, s.z};
+    r.LayerId = item.IndexLayer;
+    switch (item.Type) {
+        case Type::DOLL:
+            if (auto* doll = n.GetComponent<DollController>()) doll->WriteRecord(r);
+            break;
+        case Type::LIPTICK:
+            if (auto* lip = n.GetComponent<LipItem>()) lip->WriteRecord(r);
+            break;
+        case Type::DYING:
+            if (auto* dye = n.GetComponent<ItemHairDying>()) dye->WriteRecord(r);
+            break;
+        case Type::EATABLE:
+            if (auto* food = n.GetComponent<ItemEatable>()) food->WriteRecord(r);
+            break;
+        case Type::HOLDABLE:
+            if (auto* held = n.GetComponent<ItemHoldable>()) held->WriteHolderRecord(r);
+            break;
+        default:
+            break;
+    }
+    return r;
+}
+
+bool Room::SaveAllData() {
+    if (saveFileItemCreated.empty()) saveFileItemCreated = SaveFilePath(_roomIndex);
+    if (!_built) {
+        spdlog::warn("Room {}: not saved, its items were never built", _roomIndex);
+        return false;
+    }
+    if (_saveBlocked) {
+        spdlog::error("Room {}: not saved, an unreadable file is still in the way at {}", _roomIndex,
+                      saveFileItemCreated);
+        return false;
+    }
+    _listData.clear();
+    _lastRecords.resize(ListItems.size(), ItemData{});
+    for (size_t i = 0; i < ListItems.size(); ++i) {
+        const Item* item = ListItems[i].Get();
+        // A slot whose item is gone keeps its last record, so the ones after it stay in place.
+        if (item && item->NodePtr() && !item->IsDestroyPending()) _lastRecords[i] = BuildRecord(*item);
+        _listData.push_back(_lastRecords[i]);
+    }
+    allDataInJson.AllStoredData = _listData;
+    // Written to a temporary file and renamed over the old one: a crash mid-save leaves
+    // the previous file whole.
+    if (!engine::Files::AtomicWrite(saveFileItemCreated, RoomSaveFile::Serialize(allDataInJson))) {
+        spdlog::error("Room {}: could not write {}; the previous file is kept", _roomIndex, saveFileItemCreated);
+        return false;
+    }
+    return true;
+}
