@@ -1,0 +1,240 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "RoomFixture.h"
+#include "core/UserData.h"
+#include "dolls/DollController.h"
+#include "props/BasketController.h"
+#include "props/SeesawController.h"
+#include "room/ItemData.h"
+#include "room/ItemLayers.h"
+
+namespace {
+
+using engine::Vec3;
+
+// Released at a height, an item takes its layer from where it lies; heights outside the
+// bands keep the layer it had.
+TEST(ItemLayersTest, LayerFromReleaseHeight) {
+    struct Case { float y; std::optional<int> layer; };
+    const std::vector<Case> cases = {
+        {-2.5f, 80},  // rounds to -2 (halves to even), not -3
+        {-0.4f, 40}, {1.0f, 20}, {5.0f, std::nullopt}, {12.0f, 120},
+        {16.5f, 40},  // rounds to 16, not 17
+        {-3.5f, 120},  // rounds to -4
+        {0.0f, std::nullopt}, {-5.0f, std::nullopt}, {2.0f, std::nullopt}, {10.0f, std::nullopt},
+        {17.0f, std::nullopt}, {-4.9f, 140}, {10.4f, 160},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ItemLayers::LayerForHeight(c.y), c.layer) << "y = " << c.y;
+}
+
+TEST_F(RoomFixture, ReleaseAtHeightSetsLayerBeforeLaterChecks) {
+    struct Case { float y; int layer; };
+    for (const Case& c : std::vector<Case>{{-2.5f, 80}, {-0.4f, 40}, {1.0f, 20}, {5.0f, 200 + 0}}) {
+        Item* item = MakeItem("Probe" + std::to_string(c.y), {0, 0, 0}, 1, "Untagged", "Default", {0.5f, 0.5f}, false);
+        UseAsRoomItems({item});
+        DragTo(*item, {0, c.y, 0});
+        // Alone in the room, nothing behind it: the height layer (or the drag layer at y = 5) stays.
+        EXPECT_EQ(item->IndexLayer, c.layer == 200 ? 200 : c.layer) << "y = " << c.y;
+        world->DestroyImmediate(&item->GetNode());
+    }
+}
+
+TEST_F(RoomFixture, StoredLayersAboveTwoHundredComeBackAs190) {
+    struct Case { int stored; int expected; };
+    for (const Case& c : std::vector<Case>{{250, 190}, {201, 190}, {200, 200}, {199, 199}}) {
+        Item* item = MakeItem("Vase", {0, 5, 0}, 1);  // y = 5: height leaves the layer alone
+        ItemData record;
+        record.LayerId = c.stored;
+        item->SetData(false, 0, record);
+        EXPECT_EQ(item->IndexLayer, c.expected);
+        EXPECT_EQ(item->Renderer()->SortingOrder(), c.expected);
+        Item source;
+        source.IndexLayer = c.stored;
+        item->SetData(true, 0, source);
+        EXPECT_EQ(item->IndexLayer, c.expected) << "from a template";
+        world->DestroyImmediate(&item->GetNode());
+    }
+}
+
+TEST_F(RoomFixture, TableOnLayer2EndsTheParentSearchEvenOverALayer3Receiver) {
+    Item* table = MakeItem("Table", {0, 5, 0}, 3, "Table", "Layer2", {4, 4});
+    Item* tray = MakeItem("Tray", {0, 5, 0}, 2, "Tray", "Layer3", {2, 2});
+    Item* cup = MakeItem("Cup", {0, 8, 0}, 1, "Untagged", "Default", {0.5f, 0.5f});
+    UseAsRoomItems({table, tray, cup});
+    DragTo(*cup, {0, 5, 0});
+    EXPECT_EQ(cup->IdParent, -1);
+    EXPECT_TRUE(tray->ListChild().empty());
+    EXPECT_TRUE(table->ListChild().empty());
+    // Without the table the tray takes it.
+    world->DestroyImmediate(&table->GetNode());
+    UseAsRoomItems({tray, cup});
+    DragTo(*cup, {0, 5, 0});
+    EXPECT_EQ(cup->IdParent, tray->Id());
+    EXPECT_EQ(cup->GetNode().Parent(), &tray->GetNode());
+}
+
+TEST_F(RoomFixture, HorseTakesDollsOnlyAndHoldsThemStill) {
+    Item* horse = MakeItem("Horse", {1, 5, 0}, 3, "Hourse", "Layer3", {3, 3});
+    horse->GetNode().SetLocalPosition({1, 5, 0});
+    auto* doll = MakeItem<DollController>("Doll", {-2, 9, -1}, 1, "Doll", "Default", {0.5f, 0.5f});
+    doll->Type = Configs::ITEM_DATA_TYPE::DOLL;
+    doll->Body()->SetIsKinematic(false);
+    Item* teddy = MakeItem("Teddy", {2, 9, 0}, 1, "Untagged", "Default", {0.5f, 0.5f});
+    UseAsRoomItems({horse, doll, teddy});
+
+    DragTo(*teddy, {1.5f, 5, 0});
+    EXPECT_EQ(teddy->IdParent, -1) << "a horse never carries a non-doll";
+    EXPECT_EQ(teddy->TempIdParent(), -1);
+
+    manager->IsDinamic = true;
+    DragTo(*doll, {0.5f, 5.5f, 0});
+    EXPECT_EQ(doll->IdParent, horse->Id());
+    EXPECT_EQ(doll->GetNode().Parent(), &horse->GetNode());
+    EXPECT_TRUE(doll->Body()->IsKinematic());
+    EXPECT_FALSE(manager->IsDinamic);
+    EXPECT_FLOAT_EQ(doll->GetNode().LocalPosition().x, 1);
+    EXPECT_FLOAT_EQ(doll->GetNode().LocalPosition().y, 5);
+    EXPECT_FLOAT_EQ(doll->GetNode().Position().z, -1) << "world z kept";
+}
+
+TEST_F(RoomFixture, SnowmanLandsTwoUnitsBesideTheSeesawCentre) {
+    struct Case { float dropX; float expectedX; bool left; };
+    for (const Case& c : std::vector<Case>{{0.5f, 2.0f, false}, {-0.5f, -2.0f, true}}) {
+        Item* seesaw = MakeItem("Seesaw", {0, 4, 0}, 3, "Seesaw", "Layer2", {6, 2});
+        auto* controller = seesaw->GetNode().AddComponent<SeesawController>();
+        Item* snowman = MakeItem("Snowman", {0, 10, 0}, 1, "Snowman", "Default", {0.5f, 0.5f});
+        UseAsRoomItems({seesaw, snowman});
+        DragTo(*snowman, {c.dropX, 4, 0});
+        EXPECT_EQ(snowman->IdParent, 0);
+        EXPECT_NEAR(snowman->GetNode().Position().x, c.expectedX, 1e-5);
+        EXPECT_NEAR(snowman->GetNode().Position().y, 4.2f, 1e-5);
+        EXPECT_TRUE(controller->IsTilting());
+        EXPECT_EQ(controller->LastIsLeft(), c.left);
+        world->DestroyImmediate(&seesaw->GetNode());
+        world->DestroyImmediate(&snowman->GetNode());
+    }
+}
+
+TEST_F(RoomFixture, BasketChildrenAreLayeredBelowItTableChildrenAbove) {
+    for (const char* tag : {"Basket", "Shelf"}) {
+        Item* receiver = MakeItem(std::string(tag) + "Item", {0, 5, 0}, 3, tag, "Layer3", {4, 4});
+        receiver->SetIndexLayer(50);
+        Item* high = MakeItem("High", {-1, 6, 0}, 1);
+        Item* mid = MakeItem("Mid", {0, 5, 0}, 1);
+        Item* low = MakeItem("Low", {1, 4, 0}, 1);
+        UseAsRoomItems({receiver, low, high, mid});
+        for (Item* child : {low, high, mid}) {
+            child->SetParentItem(&receiver->GetNode());
+            receiver->ListChild().emplace_back(child);
+        }
+        receiver->SetLayerListChild(*receiver);
+        std::vector<std::string> order;
+        for (auto& c : receiver->ListChild()) order.push_back(c->GetNode().Name());
+        EXPECT_EQ(order, (std::vector<std::string>{"High", "Mid", "Low"})) << "sorted by height, highest first";
+        if (std::string(tag) == "Basket") {
+            EXPECT_EQ(high->IndexLayer, 48);
+            EXPECT_EQ(mid->IndexLayer, 47);
+            EXPECT_EQ(low->IndexLayer, 46);
+        } else {
+            EXPECT_EQ(high->IndexLayer, 51);
+            EXPECT_EQ(mid->IndexLayer, 52);
+            EXPECT_EQ(low->IndexLayer, 53);
+        }
+        for (Item* i : {receiver, high, mid, low}) world->DestroyImmediate(&i->GetNode());
+    }
+}
+
+TEST_F(RoomFixture, ChildrenAtTheSameHeightKeepTheirOrder) {
+    Item* table = MakeItem("Table", {0, 5, 0}, 3, "Table", "Layer2", {4, 4});
+    table->SetIndexLayer(10);
+    std::vector<Item*> kids;
+    for (int k = 0; k < 4; ++k) kids.push_back(MakeItem("Kid" + std::to_string(k), {float(k) - 1.5f, 5, 0}, 1));
+    for (Item* kid : kids) table->ListChild().emplace_back(kid);
+    table->SetLayerListChild(*table);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(table->ListChild()[k]->GetNode().Name(), "Kid" + std::to_string(k));
+}
+
+TEST_F(RoomFixture, DroppedIntoABasketTheItemGoesBehindIt) {
+    Item* basket = MakeItem("Basket", {0, 5, 0}, 3, "Basket", "Layer3", {4, 4});
+    basket->GetNode().AddComponent<BasketController>();
+    basket->SetIndexLayer(30);
+    Item* apple = MakeItem("Apple", {0, 9, 0}, 1, "Untagged", "Default", {0.5f, 0.5f});
+    UseAsRoomItems({basket, apple});
+    DragTo(*apple, {0.5f, 5, 0});
+    EXPECT_EQ(apple->IdParent, basket->Id());
+    EXPECT_EQ(apple->IndexLayer, 28);
+    EXPECT_EQ(apple->Renderer()->SortingOrder(), 28);
+}
+
+TEST_F(RoomFixture, PressRaisesDetachesAndReleaseStopsTheDrag) {
+    Item* table = MakeItem("Table", {0, 5, 0}, 3, "Shelf", "Layer2", {4, 4});
+    Item* cup = MakeItem("Cup", {0, 5, 0}, 1, "Untagged", "Default", {0.5f, 0.5f});
+    UseAsRoomItems({table, cup});
+    DragTo(*cup, {0, 5, 0});
+    ASSERT_EQ(cup->IdParent, 0);
+    cup->OnPointerDown(PointerAt(cup->GetNode().Position()));
+    EXPECT_EQ(cup->IndexLayer, 200);
+    EXPECT_EQ(cup->IdParent, -1);
+    EXPECT_TRUE(table->ListChild().empty());
+    EXPECT_TRUE(cup->CheckDrag());
+    EXPECT_TRUE(manager->IsDragItem);
+    EXPECT_FALSE(cameraController->IsDragCamera);
+    cup->OnPointerDrag(PointerAt({10, -8, 0}));
+    EXPECT_FLOAT_EQ(cup->GetNode().Position().x, 3);
+    EXPECT_FLOAT_EQ(cup->GetNode().Position().y, -5);
+    cup->OnPointerUp(PointerAt({3, -5, 0}));
+    EXPECT_FALSE(manager->IsDragItem);
+    EXPECT_FALSE(cup->CheckDrag());
+}
+
+TEST_F(RoomFixture, PressIsIgnoredOutsideTheRoomViewOrWithSettingsOpen) {
+    Item* cup = MakeItem("Cup", {0, 5, 0}, 1);
+    cup->SetIndexLayer(12);
+    manager->IsOpenSettings = true;
+    cup->OnPointerDown(PointerAt({0, 5, 0}));
+    EXPECT_EQ(cup->IndexLayer, 12);
+    manager->IsOpenSettings = false;
+    cameraController->IsOnGameplay = false;
+    cup->OnPointerDown(PointerAt({0, 5, 0}));
+    EXPECT_EQ(cup->IndexLayer, 12);
+    EXPECT_FALSE(cup->CheckDrag());
+}
+
+std::vector<std::string> EventNames() {
+    std::vector<std::string> out;
+    for (auto& e : services::AnalyticsRecorder::Instance().Log().Entries()) out.push_back(e.Name);
+    return out;
+}
+
+TEST_F(RoomFixture, FirstMoveInEachCastleIsReportedOnce) {
+    Item* cup = MakeItem("Cup", {0, 5, 0}, 1);
+    UseAsRoomItems({cup});
+    manager->RoomIndex = 1;
+    DragTo(*cup, {0, 6, 0});
+    DragTo(*cup, {0, 7, 0});
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"Item_move_Castle2"}));
+    EXPECT_EQ(UserData::FirebaseMoveItem2(), 1);
+    manager->RoomIndex = 0;
+    DragTo(*cup, {0, 6, 0});
+    manager->RoomIndex = 6;  // castles past the sixth send nothing
+    DragTo(*cup, {0, 7, 0});
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"Item_move_Castle2", "Item_move_Castle1"}));
+}
+
+TEST_F(RoomFixture, GroundContactMakesTheItemRestUnlessLoading) {
+    Item* cup = MakeItem("Cup", {0, 5, 0}, 1);
+    cup->Body()->SetIsKinematic(false);
+    Item* floor = MakeItem("Floor", {0, -10, 0}, 0, "Ground");
+    auto* floorCollider = floor->GetNode().GetComponent<engine::BoxCollider2D>();
+    manager->IsLoading = true;
+    cup->OnTriggerEnter2D(*floorCollider);
+    EXPECT_FALSE(cup->Body()->IsKinematic());
+    manager->IsLoading = false;
+    cup->OnTriggerEnter2D(*floorCollider);
+    EXPECT_TRUE(cup->Body()->IsKinematic());
+    EXPECT_TRUE(cup->isChangeKinematic);
+}
+
+}  // namespace
