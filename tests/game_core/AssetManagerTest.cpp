@@ -8,6 +8,7 @@
 #include "core/AssetManager.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
+#include "engine/render/AnimatorComponents.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace {
@@ -18,10 +19,7 @@ protected:
     void SetUp() override {
         GameCoreFixture::SetUp();
         RegisterAppManagerComponents();
-        engine::Registry::Add<engine::ParticleSystem>("ParticleSystem", [](auto& b) {
-            b.Field("PlayOnAwake", &engine::ParticleSystem::PlayOnAwake)
-                .Field("Looping", &engine::ParticleSystem::Looping);
-        });
+        engine::RegisterAnimationComponents();
         std::filesystem::create_directories(_content.Path() / "Prefabs/Effects");
         std::ofstream(_content.Path() / "Prefabs/Effects/Blink.json")
             << R"({"name": "Blink", "position": [3, 4, 1], "layer": "Effects",
@@ -47,6 +45,16 @@ TEST_F(AssetManagerTest, BlinkIsMadeUnderTheParentAtItsOriginAndPlays) {
     auto* particles = vfx->GetComponent<engine::ParticleSystem>();
     ASSERT_NE(particles, nullptr);
     EXPECT_TRUE(particles->IsEmitting());
+}
+
+TEST_F(AssetManagerTest, TheShippedBlinkSpawnsAndGoesAwayByItself) {
+    engine::Resources::SetContentRoot(PLAYHOUSE_CONTENT_DIR);
+    engine::Node* prop = World().CreateNode("Gift");
+    engine::Node* vfx = AssetManager::Instance()->SpawnVfxBlink(prop);
+    ASSERT_NE(vfx, nullptr);
+    EXPECT_TRUE(vfx->GetComponent<engine::ParticleSystem>()->IsEmitting());
+    Frames(120);
+    EXPECT_EQ(prop->ChildCount(), 0u) << "the effect destroys itself when done";
 }
 
 TEST_F(AssetManagerTest, NoParentOrNoTemplateMakesNothing) {
