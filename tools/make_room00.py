@@ -29,6 +29,25 @@ WALL_CLEARANCE above their Ground strip: an item let go over a wall turns dynami
 stops only when its trigger *enters* a "Ground" (or seat) collider, so an item whose
 centre is over a wall must not already overlap the Ground below it (it would fall
 through the floor and never stop). WALL_CLEARANCE covers the tallest item and a doll.
+
+Changes from the artist's three-storey layout (notes/room00_layout.md), all for the bands:
+- Two floors instead of three: the middle storey stood at y 5.5, where nothing layers by
+  height. Its wallpaper (BG_Floor1) now hangs behind the living room as the upper part of
+  floor 0's tall wall; the bedroom (BG_Floor2) moved down to stand at 11.0; the attic above
+  the bedroom's ceiling trim shows the top of the living-room art again (BG_Attic).
+- The dining set (Table02 with plate, cake, teapot, cup; both chairs) moved to floor 0's
+  back row; Table01 became the coffee table in front of the sofa; the dresser stands in
+  front of the wardrobe; wall shelves and frames moved to walls clear of the BG windows.
+- Fireplace and Lamp are not used (no floor space left on two floors); their sprites stay.
+- Wall zones start WALL_CLEARANCE above the floor (the artist's began at the skirting:
+  a tall thing let go just above the skirting overlapped the Ground strip and fell out of
+  the room).
+- The vanity (MirrorTable) has a "Ground" strip on its table top: the mirror-table rule
+  drops whatever is let go over it, and the strip catches it on the top.
+- Furniture that carries things but should not itself go onto a sofa or bed is Level 3
+  (tables, chairs, dresser); the basket and the wall shelves are Level 2.
+- The cups' tea overlay and the teapot's steam are left to the props that use them (a
+  child sprite would not follow the item's drawing order).
 """
 
 import argparse
@@ -351,12 +370,18 @@ def item_template(it, layer):
     node["components"] = [
         {"class": "SpriteRenderer", "Sprite": sprite_path, "SortingOrder": layer[it["name"]]},
         collider_for(it),
-        {"class": "Rigidbody2D", "BodyType": "Kinematic", "GravityScale": 1.0, "FreezeRotation": True},
+    ]
+    # Only what the player moves gets a body (kinematic while it rests). Pieces that never
+    # move stay static colliders: with a body, a chair or sofa falling into one would make
+    # it "land" and re-layer itself, and that wrong layer would be saved with the room.
+    if it["drag"]:
+        node["components"].append(
+            {"class": "Rigidbody2D", "BodyType": "Kinematic", "GravityScale": 1.0, "FreezeRotation": True})
+    node["components"].append(
         {"class": "Item", "Level": it["level"], "IsDrag": it["drag"], "Type": "ITEM",
          "IndexLayer": layer[it["name"]], "IdParent": it["id_parent"], "StepEgg": 0,
          "IsMoveTrain": False, "_center": center, "_spriteRenderer": "#SpriteRenderer",
-         "_rig": "#Rigidbody2D"},
-    ]
+         "_rig": "#Rigidbody2D" if it["drag"] else None})
     if it["tag"] == "Basket":
         node["components"].append({"class": "BasketController"})
     if kids:

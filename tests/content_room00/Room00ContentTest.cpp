@@ -1,0 +1,361 @@
+// Castle 0's room content (written by tools/make_room00.py): every template loads, the
+// item order (the save format) holds, and tags, physics layers, levels, colliders, bodies
+// and drawing orders agree with the item rules. The last test builds the room with the
+// room code and checks that the layers it ends with are the ones the templates carry.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Room00Registration.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/World.h"
+#include "room/GamesManager.h"
+#include "room/Item.h"
+#include "room/ItemLayers.h"
+#include "room/Room.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* FOLDER = "DataInRoom/DataRoom00";
+
+// The save format: record i of a castle's file belongs to item i. These ids were shipped;
+// new items may only be appended after them.
+const std::vector<std::string> SHIPPED_ORDER = {
+    "BG_Floor0", "BG_Floor1", "BG_Floor2", "BG_Attic", "BG_Ground0", "BG_Ground1", "BG_Wall0",
+    "BG_Wall1", "BG_Rug", "Sofa", "Teddy", "Basket", "Ball", "Duck", "Blocks", "ToyCar",
+    "Table01", "Book02", "Chair01", "Chair02", "Shelf01", "Plate02", "Apple", "Orange", "Cup02",
+    "Banana", "PictureFrame", "Clock", "Closet", "MirrorTable", "Bed", "Table02", "Pillow",
+    "Mirror", "Shelf02", "Plate01", "Cake", "Teapot", "Cup01", "Book01", "PlantPot", "Dresser",
+    "Vase", "Grapes"};
+
+struct Entry {
+    std::shared_ptr<const Template> Blueprint;
+    const Template::NodeSpec* Root = nullptr;
+    const Item* Proto = nullptr;
+};
+
+template <class T>
+const T* Find(const Template::NodeSpec& node) {
+    for (const auto& slot : node.Components)
+        if (auto* c = dynamic_cast<const T*>(slot.Prototype.get())) return c;
+    return nullptr;
+}
+
+class Room00ContentTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RegisterRoom00Components();
+        Resources::SetContentRoot(PLAYHOUSE_CONTENT_DIR);
+        Resources::ClearCache();
+        std::string error;
+        auto all = Resources::LoadAll(FOLDER, &error);
+        _loadError = new std::string(error);
+        _items = new std::vector<Entry>();
+        _byName = new std::map<std::string, int>();
+        for (auto& t : all) {
+            Entry e;
+            e.Blueprint = t;
+            if (t) {
+                e.Root = &t->Nodes().front();
+                e.Proto = Item::PrototypeOf(*t);
+                (*_byName)[e.Root->Name] = static_cast<int>(_items->size());
+            }
+            _items->push_back(e);
+        }
+    }
+    static void TearDownTestSuite() {
+        delete _items;
+        delete _byName;
+        delete _loadError;
+    }
+    static const std::vector<Entry>& Items() { return *_items; }
+    static const Entry& ByName(const std::string& name) { return (*_items)[_byName->at(name)]; }
+    static bool Has(const std::string& name) { return _byName->count(name) > 0; }
+
+    static inline std::vector<Entry>* _items = nullptr;
+    static inline std::map<std::string, int>* _byName = nullptr;
+    static inline std::string* _loadError = nullptr;
+};
+
+TEST_F(Room00ContentTest, EveryTemplateLoadsWithAnItem) {
+    EXPECT_EQ(*_loadError, "");
+    ASSERT_GE(Items().size(), 30u);
+    for (size_t i = 0; i < Items().size(); ++i) {
+        const Entry& e = Items()[i];
+        ASSERT_NE(e.Blueprint, nullptr) << "item template " << i << " did not load";
+        EXPECT_NE(e.Proto, nullptr) << e.Root->Name << " has no Item";
+    }
+    size_t playable = 0;
+    for (const Entry& e : Items())
+        if (e.Proto && e.Proto->IsDrag) ++playable;
+    EXPECT_GE(playable, 30u) << "fewer than 30 things to play with";
+}
+
+TEST_F(Room00ContentTest, OrderKeepsEveryShippedIdAndMatchesTheGenerator) {
+    auto paths = Resources::TemplatePaths(FOLDER);
+    ASSERT_GE(paths.size(), SHIPPED_ORDER.size());
+    for (size_t i = 0; i < SHIPPED_ORDER.size(); ++i) {
+        EXPECT_EQ(paths[i], std::string(FOLDER) + "/" + SHIPPED_ORDER[i]) << "item id " << i << " moved";
+        if (Items()[i].Root) {
+            EXPECT_EQ(Items()[i].Root->Name, SHIPPED_ORDER[i]);
+        }
+    }
+    // After loading, the room re-layers the children of a "Table" at item 31 once more.
+    EXPECT_EQ(Items()[Room::TABLE_ITEM_ID].Root->Tag, "Table");
+
+    // The committed files are what the generator writes (skipped where Python is missing).
+    const auto tool = std::filesystem::path(PLAYHOUSE_CONTENT_DIR).parent_path() / "tools" / "make_room00.py";
+    if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3 to run " << tool;
+    const std::string cmd = "python3 '" + tool.string() + "' --check";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << "content/DataInRoom/DataRoom00 is out of date: run " << tool;
+}
+
+TEST_F(Room00ContentTest, TagsLayersAndLevelsAsDesigned) {
+    struct Case {
+        const char* Name;
+        const char* Tag;
+        const char* Layer;
+        int Level;
+        bool IsDrag;
+        const char* Parent;  // nullptr: lies in the room
+    };
+    const Case cases[] = {
+        {"BG_Floor0", "BG", "Default", 3, false, nullptr},
+        {"BG_Ground0", "Ground", "Default", 3, false, nullptr},
+        {"BG_Ground1", "Ground", "Default", 3, false, nullptr},
+        {"BG_Wall0", "Wall", "Default", 3, false, nullptr},
+        {"BG_Wall1", "Wall", "Default", 3, false, nullptr},
+        {"BG_Rug", "BG", "Default", 3, false, nullptr},
+        {"Sofa", "Sofa", "Layer3", 3, true, nullptr},
+        {"Teddy", "Untagged", "Default", 1, true, "Sofa"},
+        {"Basket", "Basket", "Layer3", 2, true, nullptr},
+        {"Ball", "Untagged", "Default", 1, true, "Basket"},
+        {"Duck", "Untagged", "Default", 1, true, "Basket"},
+        {"Table01", "Table", "Layer2", 3, true, nullptr},
+        {"Table02", "Table", "Layer2", 3, true, nullptr},
+        {"Chair01", "Chair", "Layer3", 3, true, nullptr},
+        {"Chair02", "Chair", "Layer3", 3, true, nullptr},
+        {"Shelf01", "Untagged", "Layer2", 2, false, nullptr},
+        {"Shelf02", "Untagged", "Layer2", 2, false, nullptr},
+        {"Dresser", "Untagged", "Layer2", 3, true, nullptr},
+        {"Plate01", "Disk", "Layer2", 1, true, "Table02"},
+        {"Plate02", "Disk", "Layer2", 1, true, "Shelf01"},
+        {"Cake", "Cake", "Default", 0, true, "Plate01"},
+        {"Cup01", "TeaCup", "Default", 0, true, "Table02"},
+        {"Teapot", "Teapot", "Default", 1, true, "Table02"},
+        {"Apple", "Untagged", "Default", 0, true, "Plate02"},
+        {"Book02", "Untagged", "Default", 1, true, "Table01"},
+        {"Closet", "Closet", "Default", 3, true, nullptr},
+        {"MirrorTable", "MirrorTable", "Layer2", 3, true, nullptr},
+        {"Mirror", "Mirror", "Default", 3, false, nullptr},
+        {"Bed", "Bed", "Layer3", 3, true, nullptr},
+        {"Pillow", "Untagged", "Default", 1, true, "Bed"},
+        {"Vase", "Untagged", "Default", 1, true, "Dresser"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(Has(c.Name));
+        const Entry& e = ByName(c.Name);
+        EXPECT_EQ(e.Root->Tag, c.Tag);
+        EXPECT_EQ(e.Root->Layer, Layers::NameToLayer(c.Layer));
+        ASSERT_NE(e.Proto, nullptr);
+        EXPECT_EQ(e.Proto->Level, c.Level);
+        EXPECT_EQ(e.Proto->IsDrag, c.IsDrag);
+        EXPECT_EQ(e.Proto->Type, Configs::ITEM_DATA_TYPE::ITEM);
+        EXPECT_EQ(e.Proto->IdParent, c.Parent ? _byName->at(c.Parent) : Item::NO_ID);
+    }
+    // Seats sit dolls on their centre point.
+    for (const char* seat : {"Chair01", "Chair02", "Sofa"}) {
+        const Entry& e = ByName(seat);
+        bool hasCenter = false;
+        for (const auto& n : e.Blueprint->Nodes()) hasCenter |= n.Name == "Center" && n.Parent == 0;
+        EXPECT_TRUE(hasCenter) << seat;
+    }
+}
+
+TEST_F(Room00ContentTest, ParentsAreHigherReceiversAndLevelsStayBelowFour) {
+    const int layer2 = Layers::NameToLayer("Layer2"), layer3 = Layers::NameToLayer("Layer3");
+    for (const Entry& e : Items()) {
+        ASSERT_NE(e.Proto, nullptr);
+        SCOPED_TRACE(e.Root->Name);
+        EXPECT_GE(e.Proto->Level, 0);
+        EXPECT_LT(e.Proto->Level, Item::START_TEMP_LEVEL);
+        if (e.Proto->IdParent == Item::NO_ID) continue;
+        ASSERT_GE(e.Proto->IdParent, 0);
+        ASSERT_LT(e.Proto->IdParent, static_cast<int>(Items().size()));
+        const Entry& p = Items()[e.Proto->IdParent];
+        EXPECT_TRUE(p.Root->Layer == layer2 || p.Root->Layer == layer3) << "parent " << p.Root->Name;
+        EXPECT_LT(e.Proto->Level, p.Proto->Level) << "parent " << p.Root->Name;
+    }
+}
+
+// Sprite, trigger collider of the sprite's shape, sorting order = IndexLayer; room pieces
+// are drawn below every item.
+TEST_F(Room00ContentTest, EveryItemHasSpriteTriggerOfItsShapeAndBodyWhenMovable) {
+    int lowestItemLayer = 1000, highestRoomPieceLayer = -1000;
+    for (const Entry& e : Items()) {
+        SCOPED_TRACE(e.Root->Name);
+        const auto* sprite = Find<SpriteRenderer>(*e.Root);
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->GetSprite(), nullptr);
+        EXPECT_EQ(sprite->SortingOrder(), e.Proto->IndexLayer);
+        // What the player moves rests on a kinematic body; what never moves has none, so a
+        // thing falling into it cannot make it "land" and re-layer itself.
+        const auto* body = Find<Rigidbody2D>(*e.Root);
+        if (e.Proto->IsDrag) {
+            ASSERT_NE(body, nullptr);
+            EXPECT_TRUE(body->IsKinematic());
+            EXPECT_TRUE(body->FreezeRotation());
+        } else {
+            EXPECT_EQ(body, nullptr);
+        }
+
+        const Vec2 size = sprite->GetSprite()->WorldSize();
+        if (const auto* box = Find<BoxCollider2D>(*e.Root)) {
+            EXPECT_TRUE(box->IsTrigger());
+            EXPECT_NEAR(box->Size().x, size.x, 0.011f);
+            EXPECT_NEAR(box->Size().y, size.y, 0.011f);
+            EXPECT_EQ(box->Offset(), Vec2(0, 0));
+        } else if (const auto* poly = Find<PolygonCollider2D>(*e.Root)) {
+            EXPECT_TRUE(poly->IsTrigger());
+            ASSERT_GE(poly->Points().size(), 3u);
+            float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+            for (Vec2 p : poly->Points()) {
+                minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+                minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+            }
+            // The outline stays on the sprite and spans most of it.
+            EXPECT_GE(minX, -size.x / 2 - 0.01f);
+            EXPECT_LE(maxX, size.x / 2 + 0.01f);
+            EXPECT_GE(minY, -size.y / 2 - 0.01f);
+            EXPECT_LE(maxY, size.y / 2 + 0.01f);
+            EXPECT_GT(maxX - minX, size.x * 0.9f);
+            EXPECT_GT(maxY - minY, size.y * 0.9f);
+        } else {
+            ADD_FAILURE() << "no box or polygon collider";
+        }
+        const std::string& tag = e.Root->Tag;
+        const bool roomPiece = tag == "Ground" || tag == "Wall" || e.Root->Name.rfind("BG_Floor", 0) == 0 ||
+                               e.Root->Name == "BG_Attic";
+        if (roomPiece) highestRoomPieceLayer = std::max(highestRoomPieceLayer, e.Proto->IndexLayer);
+        else lowestItemLayer = std::min(lowestItemLayer, e.Proto->IndexLayer);
+    }
+    EXPECT_LT(highestRoomPieceLayer, lowestItemLayer);
+    // The sofa is authored at the size its tag gives it.
+    EXPECT_FLOAT_EQ(ByName("Sofa").Root->Scale.x, ItemLayers::SOFA_SCALE);
+}
+
+// Height layering covers y in (-5,0), (0,2) and (10,17) only, so everything standing on a
+// floor has its centre there, and no standing thing has its centre over a wall zone.
+// An item whose centre is over a wall must not reach down into the Ground strip below it:
+// it would start falling while already inside that trigger and never be stopped.
+TEST_F(Room00ContentTest, FloorsWallsAndHeightBandsFitTogether) {
+    struct Zone {
+        float Bottom, Top;
+    };
+    auto zoneOf = [&](const char* name) {
+        const Entry& e = ByName(name);
+        const float h = Find<SpriteRenderer>(*e.Root)->GetSprite()->WorldSize().y * e.Root->Scale.y;
+        return Zone{e.Root->Position.y - h / 2, e.Root->Position.y + h / 2};
+    };
+    const Zone ground0 = zoneOf("BG_Ground0"), ground1 = zoneOf("BG_Ground1");
+    const Zone wall0 = zoneOf("BG_Wall0"), wall1 = zoneOf("BG_Wall1");
+    EXPECT_LT(ground0.Top, ground1.Bottom);
+    EXPECT_LE(wall0.Top, ground1.Top);
+    EXPECT_GE(wall1.Top, Item::MAX_Y);  // up to where anything can be dragged
+    EXPECT_TRUE(ItemLayers::LayerForHeight(ground0.Top + 0.2f).has_value());
+    EXPECT_TRUE(ItemLayers::LayerForHeight(ground1.Top + 0.2f).has_value());
+
+    float tallest = 0;
+    for (const Entry& e : Items()) {
+        if (!e.Proto->IsDrag) continue;
+        const Vec2 size = Find<SpriteRenderer>(*e.Root)->GetSprite()->WorldSize();
+        tallest = std::max(tallest, size.y * e.Root->Scale.y);
+        const float y = e.Root->Position.y;
+        if (e.Proto->IdParent != Item::NO_ID || e.Root->Name.find("BG") != std::string::npos) continue;
+        const float bottom = y - size.y * e.Root->Scale.y / 2;
+        const bool onFloor0 = std::abs(bottom - ground0.Top) < 1.0f, onFloor1 = std::abs(bottom - ground1.Top) < 1.0f;
+        if (!onFloor0 && !onFloor1) continue;  // hangs on a wall
+        SCOPED_TRACE(e.Root->Name);
+        EXPECT_TRUE(ItemLayers::LayerForHeight(y).has_value()) << "centre y " << y;
+        EXPECT_FALSE(y >= wall0.Bottom && y <= wall0.Top) << "centre y " << y << " over wall 0";
+        EXPECT_FALSE(y >= wall1.Bottom && y <= wall1.Top) << "centre y " << y << " over wall 1";
+    }
+    constexpr float DOLL_HEIGHT = 3.3f;  // the dolls added later are about this tall
+    tallest = std::max(tallest, DOLL_HEIGHT);
+    EXPECT_GT(wall0.Bottom - ground0.Top, tallest / 2);
+    EXPECT_GT(wall1.Bottom - ground1.Top, tallest / 2);
+    EXPECT_GT(wall1.Bottom, ground1.Top);
+}
+
+TEST_F(Room00ContentTest, RoomTemplateNamesItsObjectsNode) {
+    std::string error;
+    auto room = Resources::Load("Rooms/Room00", error);
+    ASSERT_NE(room, nullptr) << error;
+    const auto* r = Find<Room>(room->Nodes().front());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->CountDoll, 3);
+    EXPECT_EQ(r->CountItemAds, 1);
+    bool hasObjects = false;
+    for (const auto& n : room->Nodes()) hasObjects |= n.Name == "Objects" && n.Parent == 0;
+    EXPECT_TRUE(hasObjects);
+}
+
+// Built by the room code, fresh (no save file): after the parenting pass every item shows
+// the layer its template carries and hangs under its template parent.
+TEST_F(Room00ContentTest, FreshRoomEndsWithTheTemplateLayersAndParents) {
+    World world;
+    Physics2D physics(world);
+    GamesManager* games = GamesManager::Instance();
+    ASSERT_NE(games, nullptr);
+    games->IsLoading = true;  // as while the loading screen is up
+    Node* node = Instantiate("Rooms/Room00");
+    ASSERT_NE(node, nullptr);
+    Room* room = node->GetComponent<Room>();
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(room->Objects(), nullptr);
+    room->SetDataRoom(0);
+    room->ReloadMap(0);
+    for (int i = 0; i < 15; ++i) world.Tick();  // past the 0.1 s parenting delay
+    games->IsLoading = false;
+    for (int i = 0; i < 30; ++i) world.Tick();  // play goes on: nothing may shift by itself
+
+    ASSERT_EQ(room->ListItems.size(), Items().size());
+    for (size_t i = 0; i < Items().size(); ++i) {
+        Item* item = room->ListItems[i].Get();
+        ASSERT_NE(item, nullptr) << i;
+        SCOPED_TRACE(item->NodePtr()->Name());
+        EXPECT_EQ(item->Id(), static_cast<int>(i));
+        EXPECT_EQ(item->IndexLayer, Items()[i].Proto->IndexLayer);
+        EXPECT_EQ(item->Renderer()->SortingOrder(), item->IndexLayer);
+        const int parent = Items()[i].Proto->IdParent;
+        EXPECT_EQ(item->IdParent, parent);
+        if (parent != Item::NO_ID) {
+            Item* p = room->ListItems[parent].Get();
+            EXPECT_EQ(item->NodePtr()->Parent(), p->NodePtr());
+        } else {
+            EXPECT_EQ(item->NodePtr()->Parent(), room->Objects());
+        }
+        // Nothing moved while the room settled.
+        EXPECT_NEAR(item->NodePtr()->Position().y, Items()[i].Root->Position.y, 1e-3);
+    }
+}
+
+}  // namespace
