@@ -1,0 +1,185 @@
+// Room play figures: entering castle 0 (templates and a save file holding every record),
+// saving it, and one release over the most crowded spot.
+// Budgets: BM_EnterCastle0 5 ms, BM_SaveCastle0 3 ms, BM_ReleaseCrowdedSpot 50 us.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <spdlog/spdlog.h>
+
+#include "app/GameBootstrap.h"
+#include "core/SingletonRegistry.h"
+#include "engine/content/Resources.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/World.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/Settings.h"
+#include "engine/time/DelayedCalls.h"
+#include "room/CameraController.h"
+#include "room/GamesManager.h"
+#include "room/Item.h"
+#include "room/Room.h"
+#include "room/RoomComponents.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* ROOM_TEMPLATE = "Rooms/Room00";
+constexpr const char* ROOM_TEMPLATE_FILE = "Rooms/Room00.json";
+
+// A game scene with a camera in the room view and a games manager, in a temporary data
+// folder. Castle 0 comes from the shipped content when it has its item templates, else
+// from the test fixtures.
+struct Scene {
+    fs::path folder;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::Physics2D> physics;
+    std::unique_ptr<engine::DelayedCalls> calls;
+    GamesManager* manager = nullptr;
+    engine::Camera* camera = nullptr;
+    std::string label = "castle 0";
+
+    // The shipped castle 0 when every one of its templates loads, else the test fixtures.
+    static bool ShippedCastleLoads() {
+        const fs::path content = engine::Resources::ContentRoot();
+        if (!fs::exists(content / "DataInRoom/DataRoom00/index.json") || !fs::exists(content / ROOM_TEMPLATE_FILE))
+            return false;
+        const auto level = spdlog::get_level();
+        spdlog::set_level(spdlog::level::off);
+        const auto templates = engine::Resources::LoadAll("DataInRoom/DataRoom00");
+        const bool room = engine::Resources::Load(ROOM_TEMPLATE) != nullptr;
+        spdlog::set_level(level);
+        if (templates.empty() || !room) return false;
+        for (const auto& t : templates)
+            if (!t) return false;
+        return true;
+    }
+
+    Scene() {
+        spdlog::set_level(spdlog::level::warn);
+        SingletonRegistry::ResetAllForTests();
+        std::string pattern = (fs::temp_directory_path() / "playhouse-bench-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::temp_directory_path();
+        engine::DataFolder::SetCurrent(folder);
+        engine::Settings::Install(std::make_unique<engine::Settings>(folder));
+        app::GameBootstrap::RegisterAllComponents();
+        static const bool shipped = ShippedCastleLoads();  // asked once: later scenes run on the root chosen here
+        if (!shipped) {
+            engine::Resources::SetContentRoot(fs::path(__FILE__).parent_path().parent_path() / "tests/fixtures/room");
+            label = "fixture castle";
+        }
+        world = std::make_unique<engine::World>();
+        physics = std::make_unique<engine::Physics2D>(*world);
+        calls = std::make_unique<engine::DelayedCalls>(*world);
+        engine::Node* cam = world->CreateNode("MainCamera");
+        cam->SetTag("MainCamera");
+        camera = cam->AddComponent<engine::Camera>();
+        cam->AddComponent<CameraController>()->IsOnGameplay = true;
+        manager = GamesManager::Instance();
+        manager->RoomData = {engine::TemplateRef(ROOM_TEMPLATE)};
+    }
+    ~Scene() {
+        calls.reset();
+        physics.reset();
+        world.reset();
+        engine::Settings::Install(nullptr);
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    void Open() {
+        manager->LoadDataRoom(0);
+        for (int i = 0; i < 8; ++i) world->Tick();
+    }
+};
+
+void BM_EnterCastle0(benchmark::State& state) {
+    Scene scene;
+    scene.Open();
+    scene.manager->SaveDataRoom();  // a file with every record
+    for (auto _ : state) {
+        scene.manager->LoadRoom(0);
+        benchmark::DoNotOptimize(scene.manager->CurrentRoom.Get());
+    }
+    state.counters["items"] = static_cast<double>(scene.manager->ListItem.size());
+    state.SetLabel(scene.label);
+}
+BENCHMARK(BM_EnterCastle0)->Unit(benchmark::kMillisecond);
+
+void BM_SaveCastle0(benchmark::State& state) {
+    Scene scene;
+    scene.Open();
+    for (auto _ : state) benchmark::DoNotOptimize(scene.manager->CurrentRoom->SaveAllData());
+    state.SetLabel(scene.label);
+}
+BENCHMARK(BM_SaveCastle0)->Unit(benchmark::kMillisecond);
+
+Item* Crowd(Scene& s, const std::string& name, engine::Vec3 pos, int level, const char* tag, const char* layer,
+            engine::Vec2 size) {
+    engine::Node* n = s.world->CreateNode(name);
+    n->SetTag(tag);
+    n->SetLayer(engine::Layers::NameToLayer(layer));
+    n->SetPosition(pos);
+    auto* r = n->AddComponent<engine::SpriteRenderer>();
+    const int px = int(size.x * 100), py = int(size.y * 100);
+    r->SetSprite(engine::Sprite::Create(
+        engine::Texture::FromPixels(px, py, std::vector<uint8_t>(size_t(px) * py * 4, 255)), 100));
+    n->AddComponent<engine::Rigidbody2D>()->SetIsKinematic(true);
+    auto* box = n->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(size);
+    box->SetIsTrigger(true);
+    auto* item = n->AddComponent<Item>();
+    item->Level = level;
+    item->IsDrag = true;
+    item->cam = s.camera;
+    return item;
+}
+
+void BM_ReleaseCrowdedSpot(benchmark::State& state) {
+    Scene scene;
+    scene.Open();
+    // The busiest spot of a room: a table with plates and cups on it, a tray, chairs, the
+    // walls and floor behind, all under the release point.
+    std::vector<Item*> crowd;
+    crowd.push_back(Crowd(scene, "Wall", {0, 2, 5}, 0, "BG", "Default", {8, 8}));
+    crowd.push_back(Crowd(scene, "Floor", {0, 1, 4}, 0, "Ground", "Default", {8, 2}));
+    crowd.push_back(Crowd(scene, "BenchTable", {0, 2, 0}, 3, "Shelf", "Layer2", {4, 3}));
+    crowd.push_back(Crowd(scene, "BenchTray", {0, 2, 0}, 2, "Tray", "Layer3", {2, 2}));
+    for (int k = 0; k < 12; ++k)
+        crowd.push_back(Crowd(scene, "Thing" + std::to_string(k), {-1.5f + 0.25f * k, 1.5f + 0.1f * k, 0}, 1,
+                              "Untagged", "Default", {0.8f, 0.8f}));
+    Item* cup = Crowd(scene, "BenchCup", {0, 2, 0}, 1, "Untagged", "Default", {0.6f, 0.6f});
+    scene.manager->ListItem.clear();
+    int id = 0;
+    for (Item* i : crowd) {
+        i->SetId(id++);
+        scene.manager->ListItem.emplace_back(i);
+    }
+    cup->SetId(id);
+    scene.manager->ListItem.emplace_back(cup);
+    engine::PointerEvent e;
+    const engine::Vec3 s = scene.camera->WorldToScreenPoint({0, 2, 0});
+    e.Position = {s.x, s.y};
+    for (auto _ : state) {
+        state.PauseTiming();
+        cup->OnPointerDown(e);
+        cup->GetNode().SetPosition({0.1f, 2, 0});
+        state.ResumeTiming();
+        cup->OnPointerUp(e);
+    }
+}
+BENCHMARK(BM_ReleaseCrowdedSpot)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
