@@ -4,7 +4,10 @@
 
 #include "../game_core/GameCoreFixture.h"
 #include "core/Configs.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Registry.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/AnimatorComponents.h"
 #include "engine/input/PointerInput.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -92,6 +95,19 @@ TEST_F(IconControllerTest, FollowsThePointerAndShowsItsEmotionOnTheHairOnly) {
     PointerAt({centre.x - 2 * unitsToPixels, centre.y});
     Frames(3);
     EXPECT_EQ(hairDoll->GetComponent<EmotionProbe>()->Shown, (std::vector<int>{3}));
+}
+
+TEST_F(IconControllerTest, TheShippedIconTemplateLoadsAsATriggerOnTop) {
+    engine::RegisterPhysicsComponents();
+    engine::RegisterAnimationComponents();  // sprite paths
+    engine::Registry::Add<engine::SpriteRenderer>("SpriteRenderer");
+    engine::Node* made = engine::Instantiate("Prefabs/UI/EmotionIcon");
+    ASSERT_NE(made, nullptr);
+    auto* fromTemplate = made->GetComponent<IconController>();
+    ASSERT_NE(fromTemplate, nullptr);
+    fromTemplate->SetData(5, nullptr);
+    EXPECT_EQ(made->GetComponent<engine::SpriteRenderer>()->SortingOrder(), 201);
+    EXPECT_TRUE(made->GetComponent<engine::CircleCollider2D>()->IsTrigger());
 }
 
 }  // namespace
