@@ -16,7 +16,9 @@ struct RoutineTask;
 //     StartRoutine(this, Blink(&GetNode()));
 //
 // Parameters are copied into the routine; a routine outlives the call that made it, so
-// never take references to locals of the caller.
+// never take references to locals of the caller. Do not write routines as capturing lambdas:
+// the captures live in the lambda object, which is gone after the first wait; use a member
+// function or a free function with parameters instead.
 class Routine {
 public:
     struct promise_type;

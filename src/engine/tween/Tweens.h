@@ -37,7 +37,9 @@ public:
     void Add(const std::shared_ptr<TweenCore>& core);
     void Update(float gameDelta, float realDelta);
 
-    // Tweens whose target is `target` (nested ones included); returns how many.
+    // Tweens whose target is `target`; returns how many. Tweens nested in a sequence are
+    // killed too (they stop touching the target) while the sequence itself, its callbacks and
+    // its other tweens go on; kill the sequence by handle or id to stop it all.
     int Kill(const Object* target, bool complete = false);
     int KillById(const TweenId& id, bool complete = false);
     int KillAll(bool complete = false);
