@@ -2,6 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tweens.h"
 
@@ -21,8 +22,8 @@ void AnimateButton::OnDisable() { Reset(false); }
 void AnimateButton::Reset(bool enable) {
     if (_originScale == 0) _originScale = 1;
     _enable = enable;
+    _unlockAt = 0;
     tw::DOKill(&GetNode());
-    tw::Kill(this);  // a pending unlock
     GetNode().SetLocalScale({_originScale, _originScale, _originScale});
 }
 
@@ -30,10 +31,13 @@ void AnimateButton::ScaleIn() { Press(_originScale - PRESS_DEPTH); }
 
 void AnimateButton::ScaleOut() { Press(_originScale + PRESS_DEPTH); }
 
+bool AnimateButton::IsEnabledForPress() const {
+    return _enable && engine::World::Get().Clock().RealTime >= _unlockAt;
+}
+
 void AnimateButton::Press(float toScale) {
-    if (!_enable) return;
-    _enable = false;
-    tw::DelayedCall(_spamDuration, [this] { _enable = true; }, true).SetTarget(this);
+    if (!IsEnabledForPress()) return;
+    _unlockAt = engine::World::Get().Clock().RealTime + _spamDuration;
     tw::DOKill(&GetNode());
     tw::NewSequence()
         .Append(tw::DOScale(&GetNode(), toScale, PRESS_SECONDS).SetEase(engine::tween::Ease::OutSine))

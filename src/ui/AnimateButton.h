@@ -21,7 +21,8 @@ public:
     void ScaleIn();
     void ScaleOut();
 
-    bool IsEnabledForPress() const { return _enable; }
+    // Enabled and not inside the lock after a press.
+    bool IsEnabledForPress() const;
     float OriginScale() const { return _originScale; }
     void SetSpamDuration(float seconds) { _spamDuration = seconds; }
 
@@ -34,4 +35,7 @@ private:
     float _spamDuration = 0;
     float _originScale = 1;
     bool _enable = false;
+    // Real time at which the lock after a press ends; a time stamp rather than a timer, so
+    // a button never stays locked when no timer runs.
+    double _unlockAt = 0;
 };
