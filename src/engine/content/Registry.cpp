@@ -48,7 +48,10 @@ const FieldInfo* StructInfo::FindField(std::string_view name) const {
     return nullptr;
 }
 
-const ClassInfo* ClassInfo::Base() const { return BaseType ? Registry::Find(*BaseType) : nullptr; }
+const ClassInfo* ClassInfo::Base() const {
+    if (!_baseCache && BaseType) _baseCache = Registry::Find(*BaseType);
+    return _baseCache;
+}
 
 const FieldInfo* ClassInfo::FindField(std::string_view name, const ClassInfo** owner) const {
     for (const ClassInfo* c = this; c; c = c->Base())

@@ -65,6 +65,7 @@ struct ClassInfo {
     std::vector<FieldInfo> Fields;
     std::vector<MethodInfo> Methods;
     std::optional<std::type_index> BaseType;
+    mutable const ClassInfo* _baseCache = nullptr;  // found once, then kept (classes are never removed)
 
     // The registered base class (Base<B>() in Describe), or null.
     const ClassInfo* Base() const;
