@@ -42,8 +42,13 @@ Changes from the artist's three-storey layout (notes/room00_layout.md), all for 
 - Wall zones start WALL_CLEARANCE above the floor (the artist's began at the skirting:
   a tall thing let go just above the skirting overlapped the Ground strip and fell out of
   the room).
-- The vanity (MirrorTable) has a "Ground" strip on its table top: the mirror-table rule
-  drops whatever is let go over it, and the strip catches it on the top.
+- Receivers carry their own tag ("Shelf", "Dresser", "Vanity"): a receiver never takes a
+  thing with its own tag, so untagged shelves could not take untagged books or fruit.
+- Receivers' colliders reach PUT_ZONE above their surface (where a thing put on them has
+  its centre); a box of the sprite alone missed anything set down on a shelf or bed.
+- The vanity's "MirrorTable" tag sits on its glass (a child collider): over the glass the
+  mirror-table rule applies (drawn by the vanity, falls), its table top is a surface that
+  takes things like any other; with the tag on the whole vanity nothing could be put on it.
 - Furniture that carries things but should not itself go onto a sofa or bed is Level 3
   (tables, chairs, dresser); the basket and the wall shelves are Level 2.
 - The cups' tea overlay and the teapot's steam are left to the props that use them (a
@@ -90,18 +95,24 @@ def svg_size(sprite):
     return w / PIXELS_PER_UNIT, h / PIXELS_PER_UNIT
 
 
-# Collider outlines in SVG pixels (origin top-left) for sprites whose box would claim
-# empty space: the gap under a table top, the air beside a vanity's mirror, above a bed's
-# foot. Everything else uses a box of the sprite.
+# Receivers (surfaces, containers) catch what is let go with its centre inside their
+# collider. Something put on a surface has its centre above the surface, so a receiver's
+# collider is its sprite plus a "put zone" PUT_ZONE high above the surface.
+PUT_ZONE = 0.6
+
+# Collider outlines in SVG pixels (origin top-left; negative y = above the sprite, the put
+# zone) for sprites whose box would claim empty space: the gap under a table top, the
+# vanity's mirror (its own "MirrorTable" glass collider is a child), a bed's foot.
+# Everything else uses a box of the sprite, raised to the put zone for surfaces.
 OUTLINES = {
-    "Table02": [(4, 6), (276, 6), (276, 92), (262, 92), (262, 157), (226, 157), (226, 92),
+    "Table02": [(4, -53), (276, -53), (276, 92), (262, 92), (262, 157), (226, 157), (226, 92),
                 (54, 92), (54, 157), (18, 157), (18, 92), (4, 92)],
-    "Table01": [(4, 4), (214, 4), (214, 76), (188, 76), (188, 144), (164, 144), (164, 124),
+    "Table01": [(4, -56), (214, -56), (214, 76), (188, 76), (188, 144), (164, 144), (164, 124),
                 (56, 124), (56, 144), (32, 144), (32, 76), (4, 76)],
-    "MirrorTable": [(30, 2), (150, 2), (150, 148), (176, 148), (176, 208), (160, 208),
+    "MirrorTable": [(10, 89), (170, 89), (170, 148), (176, 148), (176, 208), (160, 208),
                     (160, 256), (140, 256), (140, 208), (40, 208), (40, 256), (20, 256),
-                    (20, 208), (4, 208), (4, 148), (30, 148)],
-    "Bed": [(4, 64), (48, 64), (48, 90), (250, 90), (250, 4), (316, 4), (316, 196), (4, 196)],
+                    (20, 208), (4, 208), (4, 148), (10, 148)],
+    "Bed": [(4, 48), (250, 48), (250, 4), (316, 4), (316, 196), (4, 196)],
 }
 
 
@@ -117,7 +128,7 @@ def I(name, sprite=None, *, x, y=None, bottom=None, tag="Untagged", layer="Defau
 # Height of the top of a surface above the bottom of its sprite (local, unscaled), read off
 # the art: where a thing put on it has its bottom.
 SURFACE = {"Table02": 1.50, "Table01": 1.40, "Dresser": 1.92, "Shelf01": 0.46, "Shelf02": 0.47,
-           "Plate01": 0.14, "Plate02": 0.12, "Bed": 0.90, "Sofa": 0.90}
+           "Plate01": 0.14, "Plate02": 0.12, "Bed": 0.90, "Sofa": 0.90, "MirrorTable": 1.07}
 
 ITEMS = [
     # --- room pieces: never dragged; "BG" in the name keeps them out of height layering ---
@@ -145,20 +156,22 @@ ITEMS = [
     I("Sofa", x=1.85, bottom=-4.45, tag="Sofa", layer="Layer3", level=3, scale=(SOFA_SCALE,) * 2,
       children=[("Center", (0.0, -0.05))], note="seat cushions at local (+-0.5, -0.05)"),
     I("Teddy", x=2.75, on="Sofa", tag="Untagged", level=1, parent="Sofa"),
-    I("Basket", x=-2.3, bottom=-5.3, tag="Basket", layer="Layer3", level=2,
+    # Containers keep clear of the tables: an item let go while touching a "Table" collider
+    # is never parented, so a basket beside a table leg would refuse toys.
+    I("Basket", x=0.2, bottom=-5.3, tag="Basket", layer="Layer3", level=2,
       note="container: its children are drawn behind it"),
-    I("Ball", x=-2.6, y=-4.4, level=1, parent="Basket"),
-    I("Duck", x=-2.05, y=-4.42, level=1, parent="Basket"),
+    I("Ball", x=-0.1, y=-4.4, level=1, parent="Basket"),
+    I("Duck", x=0.45, y=-4.42, level=1, parent="Basket"),
     I("Blocks", x=3.0, bottom=-5.25, level=1),
-    I("ToyCar", x=-0.85, bottom=-5.25, level=1),
-    I("Table01", x=1.55, bottom=-5.35, tag="Table", layer="Layer2", level=3,
+    I("ToyCar", x=-2.45, bottom=-5.25, level=1),
+    I("Table01", x=1.85, bottom=-5.35, tag="Table", layer="Layer2", level=3,
       note="coffee table in front of the sofa"),
-    I("Book02", x=1.2, on="Table01", level=1, parent="Table01"),
+    I("Book02", x=1.5, on="Table01", level=1, parent="Table01"),
     I("Chair01", x=-2.95, bottom=-4.6, tag="Chair", layer="Layer3", level=3,
       children=[("Center", (0.0, -0.02))]),
-    I("Chair02", x=-0.35, bottom=-4.6, tag="Chair", layer="Layer3", level=3,
+    I("Chair02", x=-0.5, bottom=-4.6, tag="Chair", layer="Layer3", level=3,
       children=[("Center", (0.0, -0.02))]),
-    I("Shelf01", x=-1.5, y=0.5, layer="Layer2", level=2, drag=False, note="wall shelf"),
+    I("Shelf01", x=-1.5, y=0.5, tag="Shelf", layer="Layer2", level=2, drag=False, note="wall shelf"),
     I("Plate02", x=-2.1, on="Shelf01", tag="Disk", layer="Layer2", level=1, parent="Shelf01"),
     I("Apple", x=-2.27, on="Plate02", level=0, parent="Plate02"),
     I("Orange", x=-1.9, on="Plate02", level=0, parent="Plate02"),
@@ -170,25 +183,26 @@ ITEMS = [
     # --- floor 1: bedroom ---
     I("Closet", x=-2.45, bottom=FLOOR1_STAND + 0.25, tag="Closet", level=3,
       note="wardrobe prop; \"Closet\" keeps it at layer 0, behind everything"),
-    I("MirrorTable", x=-0.45, bottom=FLOOR1_STAND + 0.15, tag="MirrorTable", layer="Layer2", level=3,
-      children=[("Top", (0.0, -0.36), "Ground", (1.72, 0.3))],
-      note="a thing let go over it falls (mirror-table rule) onto the Ground strip of its top"),
+    I("MirrorTable", x=-0.45, bottom=FLOOR1_STAND + 0.15, tag="Vanity", layer="Layer2", level=3,
+      children=[("Glass", (0.0, 0.825), "MirrorTable", (1.2, 0.87))],
+      note="vanity: its table top takes things; its glass (child tagged \"MirrorTable\") "
+           "shows what is let go over it and lets it fall"),
     I("Bed", x=2.0, bottom=FLOOR1_STAND - 0.2, tag="Bed", layer="Layer3", level=3,
       note="headboard right; lying spot about local (-0.4, 0.05)"),
     # 31: the dining table. Index 31 on purpose: after loading, a "Table" at item 31 has
     # its children re-layered once more.
-    I("Table02", x=-1.6, bottom=-4.4, tag="Table", layer="Layer2", level=3, note="dining table"),
+    I("Table02", x=-1.9, bottom=-4.4, tag="Table", layer="Layer2", level=3, note="dining table"),
     I("Pillow", x=2.7, on="Bed", level=1, parent="Bed"),
     I("Mirror", x=2.0, y=14.4, tag="Mirror", level=3, drag=False,
       note="wall mirror over the bed; a thing let go over it is drawn just in front of it"),
-    I("Shelf02", x=-2.45, y=15.5, layer="Layer2", level=2, drag=False, note="wall shelf"),
-    I("Plate01", x=-2.3, on="Table02", tag="Disk", layer="Layer2", level=1, parent="Table02"),
-    I("Cake", x=-2.3, on="Plate01", tag="Cake", level=0, parent="Plate01"),
-    I("Teapot", x=-1.3, on="Table02", tag="Teapot", level=1, parent="Table02"),
-    I("Cup01", x=-0.6, on="Table02", tag="TeaCup", level=0, parent="Table02"),
+    I("Shelf02", x=-2.45, y=15.5, tag="Shelf", layer="Layer2", level=2, drag=False, note="wall shelf"),
+    I("Plate01", x=-2.6, on="Table02", tag="Disk", layer="Layer2", level=1, parent="Table02"),
+    I("Cake", x=-2.6, on="Plate01", tag="Cake", level=0, parent="Plate01"),
+    I("Teapot", x=-1.6, on="Table02", tag="Teapot", level=1, parent="Table02"),
+    I("Cup01", x=-0.9, on="Table02", tag="TeaCup", level=0, parent="Table02"),
     I("Book01", x=-3.0, on="Shelf02", level=1, parent="Shelf02"),
     I("PlantPot", x=-1.95, on="Shelf02", level=1, parent="Shelf02"),
-    I("Dresser", x=-2.35, bottom=FLOOR1_STAND - 0.6, layer="Layer2", level=3,
+    I("Dresser", x=-2.35, bottom=FLOOR1_STAND - 0.6, tag="Dresser", layer="Layer2", level=3,
       note="chest of drawers in front of the wardrobe"),
     I("Vase", x=-2.85, on="Dresser", level=1, parent="Dresser"),
     I("Grapes", x=-1.8, on="Dresser", level=0, parent="Dresser"),
@@ -300,8 +314,12 @@ def check(items, by_name, layer):
             errors.append(f"{n}: placed outside the drag range at ({x}, {y})")
         if "BG" not in n and abs(x) + w / 2 > VIEW_HALF_WIDTH + 0.01:
             errors.append(f"{n}: wider than the view at x {x}")
+        if it["layer"] in RECEIVER_LAYERS and it["tag"] == "Untagged":
+            errors.append(f"{n}: a receiver needs its own tag (things with the same tag are not taken)")
         if it["parent"]:
             p = by_name[it["parent"]]
+            if p["tag"] == it["tag"]:
+                errors.append(f"{n}: has the tag of its parent {p['name']}, which would not take it")
             if p["layer"] not in RECEIVER_LAYERS:
                 errors.append(f"{n}: parent {p['name']} is not on Layer2/Layer3")
             if not it["level"] < p["level"]:
@@ -345,7 +363,13 @@ def collider_for(it):
         pts = [[r((px - pw / 2) / PIXELS_PER_UNIT), r((ph / 2 - py) / PIXELS_PER_UNIT)]
                for px, py in OUTLINES[it["name"]]]
         return {"class": "PolygonCollider2D", "IsTrigger": True, "Points": pts}
-    return {"class": "BoxCollider2D", "IsTrigger": True, "Size": [r(w), r(h)]}
+    top = h / 2
+    if it["name"] in SURFACE and it["layer"] in RECEIVER_LAYERS:
+        top = max(top, SURFACE[it["name"]] - h / 2 + PUT_ZONE)
+    box = {"class": "BoxCollider2D", "IsTrigger": True, "Size": [r(w), r(top + h / 2)]}
+    if top != h / 2:
+        box["Offset"] = [0.0, r((top - h / 2) / 2)]
+    return box
 
 
 def item_template(it, layer):

@@ -4,6 +4,8 @@
 // room code and checks that the layers it ends with are the ones the templates carry.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -13,9 +15,11 @@
 #include <vector>
 
 #include "Room00Registration.h"
+#include "core/SingletonRegistry.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -23,7 +27,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Layers.h"
+#include "engine/store/DataFolder.h"
 #include "engine/scene/World.h"
+#include "room/CameraController.h"
 #include "room/GamesManager.h"
 #include "room/Item.h"
 #include "room/ItemLayers.h"
@@ -152,9 +158,9 @@ TEST_F(Room00ContentTest, TagsLayersAndLevelsAsDesigned) {
         {"Table02", "Table", "Layer2", 3, true, nullptr},
         {"Chair01", "Chair", "Layer3", 3, true, nullptr},
         {"Chair02", "Chair", "Layer3", 3, true, nullptr},
-        {"Shelf01", "Untagged", "Layer2", 2, false, nullptr},
-        {"Shelf02", "Untagged", "Layer2", 2, false, nullptr},
-        {"Dresser", "Untagged", "Layer2", 3, true, nullptr},
+        {"Shelf01", "Shelf", "Layer2", 2, false, nullptr},
+        {"Shelf02", "Shelf", "Layer2", 2, false, nullptr},
+        {"Dresser", "Dresser", "Layer2", 3, true, nullptr},
         {"Plate01", "Disk", "Layer2", 1, true, "Table02"},
         {"Plate02", "Disk", "Layer2", 1, true, "Shelf01"},
         {"Cake", "Cake", "Default", 0, true, "Plate01"},
@@ -163,7 +169,7 @@ TEST_F(Room00ContentTest, TagsLayersAndLevelsAsDesigned) {
         {"Apple", "Untagged", "Default", 0, true, "Plate02"},
         {"Book02", "Untagged", "Default", 1, true, "Table01"},
         {"Closet", "Closet", "Default", 3, true, nullptr},
-        {"MirrorTable", "MirrorTable", "Layer2", 3, true, nullptr},
+        {"MirrorTable", "Vanity", "Layer2", 3, true, nullptr},
         {"Mirror", "Mirror", "Default", 3, false, nullptr},
         {"Bed", "Bed", "Layer3", 3, true, nullptr},
         {"Pillow", "Untagged", "Default", 1, true, "Bed"},
@@ -181,6 +187,11 @@ TEST_F(Room00ContentTest, TagsLayersAndLevelsAsDesigned) {
         EXPECT_EQ(e.Proto->Type, Configs::ITEM_DATA_TYPE::ITEM);
         EXPECT_EQ(e.Proto->IdParent, c.Parent ? _byName->at(c.Parent) : Item::NO_ID);
     }
+    // The vanity's glass carries the mirror-table tag.
+    bool glass = false;
+    for (const auto& n : ByName("MirrorTable").Blueprint->Nodes())
+        glass |= n.Name == "Glass" && n.Tag == "MirrorTable" && !n.Components.empty();
+    EXPECT_TRUE(glass);
     // Seats sit dolls on their centre point.
     for (const char* seat : {"Chair01", "Chair02", "Sofa"}) {
         const Entry& e = ByName(seat);
@@ -202,6 +213,7 @@ TEST_F(Room00ContentTest, ParentsAreHigherReceiversAndLevelsStayBelowFour) {
         ASSERT_LT(e.Proto->IdParent, static_cast<int>(Items().size()));
         const Entry& p = Items()[e.Proto->IdParent];
         EXPECT_TRUE(p.Root->Layer == layer2 || p.Root->Layer == layer3) << "parent " << p.Root->Name;
+        EXPECT_NE(p.Root->Tag, e.Root->Tag) << "a receiver never takes a thing with its own tag";
         EXPECT_LT(e.Proto->Level, p.Proto->Level) << "parent " << p.Root->Name;
     }
 }
@@ -227,12 +239,18 @@ TEST_F(Room00ContentTest, EveryItemHasSpriteTriggerOfItsShapeAndBodyWhenMovable)
             EXPECT_EQ(body, nullptr);
         }
 
+        // Receivers also reach a little above their surface, where things are set down.
         const Vec2 size = sprite->GetSprite()->WorldSize();
+        const bool receiver = e.Root->Layer == Layers::NameToLayer("Layer2") || e.Root->Layer == Layers::NameToLayer("Layer3");
+        const float above = receiver ? 0.7f : 0.01f;
         if (const auto* box = Find<BoxCollider2D>(*e.Root)) {
             EXPECT_TRUE(box->IsTrigger());
             EXPECT_NEAR(box->Size().x, size.x, 0.011f);
-            EXPECT_NEAR(box->Size().y, size.y, 0.011f);
-            EXPECT_EQ(box->Offset(), Vec2(0, 0));
+            const float bottom = box->Offset().y - box->Size().y / 2, top = box->Offset().y + box->Size().y / 2;
+            EXPECT_NEAR(bottom, -size.y / 2, 0.011f);
+            EXPECT_GE(top, size.y / 2 - 0.011f);
+            EXPECT_LE(top, size.y / 2 + above);
+            EXPECT_EQ(box->Offset().x, 0);
         } else if (const auto* poly = Find<PolygonCollider2D>(*e.Root)) {
             EXPECT_TRUE(poly->IsTrigger());
             ASSERT_GE(poly->Points().size(), 3u);
@@ -245,9 +263,9 @@ TEST_F(Room00ContentTest, EveryItemHasSpriteTriggerOfItsShapeAndBodyWhenMovable)
             EXPECT_GE(minX, -size.x / 2 - 0.01f);
             EXPECT_LE(maxX, size.x / 2 + 0.01f);
             EXPECT_GE(minY, -size.y / 2 - 0.01f);
-            EXPECT_LE(maxY, size.y / 2 + 0.01f);
+            EXPECT_LE(maxY, size.y / 2 + above);
             EXPECT_GT(maxX - minX, size.x * 0.9f);
-            EXPECT_GT(maxY - minY, size.y * 0.9f);
+            EXPECT_GT(maxY - minY, size.y * 0.6f);
         } else {
             ADD_FAILURE() << "no box or polygon collider";
         }
@@ -321,6 +339,7 @@ TEST_F(Room00ContentTest, RoomTemplateNamesItsObjectsNode) {
 // Built by the room code, fresh (no save file): after the parenting pass every item shows
 // the layer its template carries and hangs under its template parent.
 TEST_F(Room00ContentTest, FreshRoomEndsWithTheTemplateLayersAndParents) {
+    SingletonRegistry::ResetAllForTests();
     World world;
     Physics2D physics(world);
     GamesManager* games = GamesManager::Instance();
@@ -356,6 +375,129 @@ TEST_F(Room00ContentTest, FreshRoomEndsWithTheTemplateLayersAndParents) {
         // Nothing moved while the room settled.
         EXPECT_NEAR(item->NodePtr()->Position().y, Items()[i].Root->Position.y, 1e-3);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Plays the room as the player would, pressing and letting go of items through their own
+// pointer callbacks: where things end up shows that the content and the item rules agree.
+class Room00PlayTest : public Room00ContentTest {
+protected:
+    void SetUp() override {
+        _data = std::filesystem::temp_directory_path() / ("room00_play_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(_data);
+        DataFolder::SetCurrent(_data);
+        SingletonRegistry::ResetAllForTests();
+        _world = std::make_unique<World>();
+        _physics = std::make_unique<Physics2D>(*_world);
+        _games = GamesManager::Instance();
+        _games->IsLoading = true;
+        Node* node = Instantiate("Rooms/Room00");
+        _room = node->GetComponent<Room>();
+        _room->SetDataRoom(0);
+        _room->ReloadMap(0);
+        _games->CurrentRoom = _room;
+        _games->ListItem = _room->ListItems;
+        Frames(15);
+        _games->IsLoading = false;
+        CameraController::Instance()->IsOnGameplay = true;
+    }
+    void TearDown() override {
+        _physics.reset();
+        _world.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(_data, ec);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) _world->Tick();
+    }
+    Item& ItemNamed(const std::string& name) { return *_room->ListItems[_byName->at(name)].Get(); }
+    // Press, carry to (x, y) and let go; then let two seconds pass.
+    void Drop(Item& item, float x, float y) {
+        PointerEvent e;
+        item.OnPointerDown(e);
+        ASSERT_TRUE(item.CheckDrag());
+        item.GetNode().SetPosition({x, y, 0});
+        Frames(1);
+        item.OnPointerUp(e);
+        Frames(120);
+    }
+
+    std::filesystem::path _data;
+    std::unique_ptr<World> _world;
+    std::unique_ptr<Physics2D> _physics;
+    GamesManager* _games = nullptr;
+    Room* _room = nullptr;
+};
+
+TEST_F(Room00PlayTest, CupOnTheTableRestsInFrontOfItWithoutBecomingItsChild) {
+    Item& cup = ItemNamed("Cup02");
+    Item& table = ItemNamed("Table02");
+    const Vec3 spot{-1.0f, -2.65f, 0};  // on the table top, over the wall behind it
+    Drop(cup, spot.x, spot.y);
+    EXPECT_NEAR(cup.GetNode().Position().y, spot.y, 1e-3);
+    EXPECT_TRUE(cup.Body()->IsKinematic());
+    EXPECT_EQ(cup.IdParent, Item::NO_ID);  // a "Table" never takes children on release
+    EXPECT_GT(cup.IndexLayer, table.IndexLayer);
+}
+
+TEST_F(Room00PlayTest, ToyInTheBasketBecomesItsChildDrawnBehindIt) {
+    Item& car = ItemNamed("ToyCar");
+    Item& basket = ItemNamed("Basket");
+    Drop(car, basket.GetNode().Position().x, basket.GetNode().Position().y + 0.2f);
+    EXPECT_EQ(car.IdParent, basket.Id());
+    EXPECT_EQ(car.GetNode().Parent(), basket.NodePtr());
+    EXPECT_LT(car.IndexLayer, basket.IndexLayer);
+}
+
+TEST_F(Room00PlayTest, BookOnTheWallShelfBecomesItsChild) {
+    Item& book = ItemNamed("Book02");
+    Item& shelf = ItemNamed("Shelf02");
+    Drop(book, -2.0f, shelf.GetNode().Position().y + 0.22f + 0.15f);  // set down on the shelf
+    EXPECT_EQ(book.IdParent, shelf.Id());
+    EXPECT_TRUE(book.Body()->IsKinematic());
+    EXPECT_GT(book.IndexLayer, shelf.IndexLayer);
+}
+
+// Let go over a wall, a thing falls to the floor of that storey and stands there, layered by
+// its height; from the bedroom wall it stops on the bedroom floor, not the one below.
+TEST_F(Room00PlayTest, ThingsLetGoOverAWallFallToTheFloorBelow) {
+    struct Case {
+        const char* Name;
+        float X, Y, FloorTop;
+    };
+    for (const Case& c : {Case{"Teddy", -1.9f, 6.0f, -4.5f}, Case{"Ball", -1.6f, 2.5f, -4.5f},
+                          Case{"Pillow", 1.5f, 22.0f, 11.0f}, Case{"Vase", 1.0f, 14.0f, 11.0f}}) {
+        SCOPED_TRACE(c.Name);
+        Item& item = ItemNamed(c.Name);
+        Drop(item, c.X, c.Y);
+        const float half = item.Renderer()->Bounds().Height() / 2;
+        const float bottom = item.GetNode().Position().y - half;
+        EXPECT_NEAR(bottom, c.FloorTop, 0.45f) << "landed at y " << item.GetNode().Position().y;
+        EXPECT_TRUE(item.Body()->IsKinematic());
+        EXPECT_TRUE(ItemLayers::LayerForHeight(item.GetNode().Position().y).has_value());
+        EXPECT_EQ(item.IdParent, Item::NO_ID);
+    }
+}
+
+TEST_F(Room00PlayTest, VanityTopTakesThingsAndItsGlassLetsThemFall) {
+    Item& vanity = ItemNamed("MirrorTable");
+    const Vec3 v = vanity.GetNode().Position();
+    const float tableTop = v.y - 0.21f;
+
+    Item& apple = ItemNamed("Apple");
+    Drop(apple, v.x - 0.3f, tableTop + 0.26f);  // set down on the table top
+    EXPECT_EQ(apple.IdParent, vanity.Id());
+    EXPECT_TRUE(apple.Body()->IsKinematic());
+    EXPECT_GT(apple.IndexLayer, vanity.IndexLayer);
+
+    Item& orange = ItemNamed("Orange");
+    Drop(orange, v.x + 0.2f, v.y + 0.9f);  // over the glass: shown by the mirror, then falls
+    EXPECT_EQ(orange.IdParent, Item::NO_ID);
+    EXPECT_TRUE(orange.Body()->IsKinematic());
+    EXPECT_NEAR(orange.GetNode().Position().y - orange.Renderer()->Bounds().Height() / 2, 11.0f, 0.45f);
 }
 
 }  // namespace
