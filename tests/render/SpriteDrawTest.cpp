@@ -100,6 +100,18 @@ TEST_F(RenderFixture, FlipAndRotationMapTheTextureCorners) {
     EXPECT_EQ(At(2, 8).g, 255);
 }
 
+TEST_F(RenderFixture, RotatedSpriteCoversItsDiamond) {
+    // A 1 x 1 unit square turned 45 degrees: a diamond reaching 0.707 units from the centre.
+    auto* sr = AddSprite(Solid(Color{1, 1, 1, 1}), {0, 0, 0});
+    sr->GetNode().SetRotation(45);
+    world.Tick();
+    EXPECT_EQ(At(8, 8).a, 255);
+    EXPECT_EQ(At(8, 3).a, 255);   // (0.06, 0.56): beyond the unturned square, inside the diamond
+    EXPECT_EQ(At(3, 8).a, 255);   // (-0.56, -0.06); the software rotation may be a pixel off at the rim
+    EXPECT_EQ(At(4, 4).a, 0);     // (-0.44, 0.44): a corner of the unturned square, now empty
+    EXPECT_EQ(At(11, 11).a, 0);
+}
+
 TEST_F(RenderFixture, BoundsFollowPivotScaleAndRotation) {
     auto sprite = Sprite::Create(Solid(Color::White(), 8, 8)->Tex, 8, {0, 0});  // pivot bottom-left
     auto* sr = AddSprite(sprite, {1, 2, 0});

@@ -14,6 +14,7 @@ struct GpuTexture {
     uint64_t Epoch = 0;
     uint64_t UploadedVersion = 0;
     int Width = 0, Height = 0;
+    bool Opaque = false;  // every pixel fully opaque: may be copied without blending
 
     GpuTexture() = default;
     GpuTexture(const GpuTexture&) = delete;

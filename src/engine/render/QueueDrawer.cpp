@@ -34,7 +34,8 @@ void QueueDrawer::SetRenderer(SDL_Renderer* renderer, uint64_t epoch) {
     _epoch = epoch;
 }
 
-SDL_Texture* QueueDrawer::TextureFor(const DrawCommand& cmd, const Pass& pass, float drawnWidth) const {
+SDL_Texture* QueueDrawer::TextureFor(const DrawCommand& cmd, const Pass& pass, float drawnWidth, bool* opaque) const {
+    if (opaque) *opaque = false;
     const Texture* tex = cmd.Tex;
     TexturePtr fromMaterial;
     if (cmd.Mat) {
@@ -44,7 +45,7 @@ SDL_Texture* QueueDrawer::TextureFor(const DrawCommand& cmd, const Pass& pass, f
     if (!tex || tex == pass.TargetTexture) return nullptr;  // never sample the image being drawn
     auto& impl = tex->GetImpl();
     if (impl.TextureKind == Texture::Kind::Target) return impl.ResolveTarget(_renderer, _epoch);
-    return impl.Resolve(_renderer, _epoch, drawnWidth);
+    return impl.Resolve(_renderer, _epoch, drawnWidth, opaque);
 }
 
 bool QueueDrawer::PixelBox(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass, SDL_Rect& out) const {
@@ -132,13 +133,14 @@ void QueueDrawer::DrawOne(const RenderQueue& queue, const DrawCommand& cmd, cons
     const bool textured = cmd.Tex || (cmd.Mat && cmd.Mat->MainTexture());
     const float edge = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
     const float uvW = std::max(std::fabs(cmd.Uv.xMax - cmd.Uv.xMin), 1e-4f);
-    SDL_Texture* tex = textured ? TextureFor(cmd, pass, edge / uvW) : nullptr;
+    bool opaque = false;
+    SDL_Texture* tex = textured ? TextureFor(cmd, pass, edge / uvW, &opaque) : nullptr;
     if (textured && !tex) return;
 
     if (IsAxisAligned(p)) {
         const float x0 = std::min(p[0].x, p[1].x), x1 = std::max(p[0].x, p[1].x);
         const float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
-        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         if (!tex) {
             SDL_SetRenderDrawBlendMode(_renderer, ToSdl(cmd.Blend));
             SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
@@ -153,14 +155,53 @@ void QueueDrawer::DrawOne(const RenderQueue& queue, const DrawCommand& cmd, cons
         const int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
         const SDL_Rect src{sx, sy, std::max(1, static_cast<int>(std::lround(u1 * tw)) - sx),
                            std::max(1, static_cast<int>(std::lround(v1 * th)) - sy)};
+        // Within half a pixel of the picture's own size: place it on whole pixels so the
+        // software renderer copies it unscaled (several times faster, and sharper).
+        if (std::fabs(dst.w - src.w) < 0.5f && std::fabs(dst.h - src.h) < 0.5f) {
+            dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(src.w), static_cast<float>(src.h)};
+        }
+        // Opaque pictures drawn untinted need no blending.
+        const bool plain = opaque && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && cmd.Blend == BlendMode::Alpha;
         // Mirrored either by the transform (corners swapped) or by the uvs.
         const bool mirrorX = (p[1].x < p[0].x) != (uv.xMin > uv.xMax);
         const bool mirrorY = (p[3].y > p[0].y) != (uv.yMin > uv.yMax);
         const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
-        SDL_SetTextureBlendMode(tex, ToSdl(cmd.Blend));
+        SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : ToSdl(cmd.Blend));
         SDL_RenderCopyExF(_renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+
+    // A rotated rectangle: the software renderer rotates a copy far faster than it fills
+    // textured triangles (nearest sampling keeps it so; a GPU renderer filters anyway).
+    const float ex = p[1].x - p[0].x, ey = p[1].y - p[0].y;  // bottom edge
+    const float fx = p[3].x - p[0].x, fy = p[3].y - p[0].y;  // left edge
+    const float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
+    if (tex && w > 0 && h > 0 && std::fabs(ex * fx + ey * fy) < 1e-3f * w * h) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        const Rect& uv = cmd.Uv;
+        const float u0 = std::min(uv.xMin, uv.xMax), u1 = std::max(uv.xMin, uv.xMax);
+        const float v0 = std::min(uv.yMin, uv.yMax), v1 = std::max(uv.yMin, uv.yMax);
+        const int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
+        const SDL_Rect src{sx, sy, std::max(1, static_cast<int>(std::lround(u1 * tw)) - sx),
+                           std::max(1, static_cast<int>(std::lround(v1 * th)) - sy)};
+        const float cx = (p[0].x + p[2].x) * 0.5f, cy = (p[0].y + p[2].y) * 0.5f;
+        const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+        const bool mirrored = ex * fy - ey * fx > 0;  // y points down in pixels
+        const bool mirrorX = uv.xMin > uv.xMax;
+        const bool mirrorY = mirrored != (uv.yMin > uv.yMax);
+        const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+        const double angle = std::atan2(ey, ex) * RAD_TO_DEG;
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_SetTextureBlendMode(tex, ToSdl(cmd.Blend));
+        SDL_ScaleMode mode = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(tex, &mode);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+        SDL_RenderCopyExF(_renderer, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureScaleMode(tex, mode);
         return;
     }
 

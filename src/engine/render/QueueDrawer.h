@@ -37,7 +37,7 @@ public:
 private:
     void DrawOne(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass);
     void DrawMaskedRun(const RenderQueue& queue, size_t first, size_t last, const Pass& pass);
-    SDL_Texture* TextureFor(const DrawCommand& cmd, const Pass& pass, float drawnWidth) const;
+    SDL_Texture* TextureFor(const DrawCommand& cmd, const Pass& pass, float drawnWidth, bool* opaque = nullptr) const;
     // Pixel box of a command, clipped to the pass; false when nothing of it is inside.
     bool PixelBox(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass, SDL_Rect& out) const;
     SDL_Texture* Scratch(int width, int height);

@@ -19,6 +19,16 @@ constexpr int MIN_RASTER = 2;
 // Raster sizes step by 2^(1/8) (about 9 %), so a drawn size is at most that much smaller
 // than the picture used for it.
 constexpr float BUCKET_STEPS_PER_OCTAVE = 8.0f;
+bool IsOpaque(SDL_Surface* surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] >> 24) != 255) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SDL_Renderer* GpuTexture::LiveRenderer() { return gLiveRenderer; }
@@ -69,6 +79,7 @@ SDL_Texture* Texture::Impl::Upload(SDL_Renderer* renderer, uint64_t epoch, SDL_S
     }
     SDL_UpdateTexture(gpu.Tex, nullptr, surface->pixels, surface->pitch);
     gpu.UploadedVersion = Version;
+    gpu.Opaque = IsOpaque(surface);
     return gpu.Tex;
 }
 
@@ -100,18 +111,36 @@ Texture::Impl::Level* Texture::Impl::Rasterise(int width) {
     return raw_ptr;
 }
 
-SDL_Texture* Texture::Impl::Resolve(SDL_Renderer* renderer, uint64_t epoch, float drawnWidth) {
+SDL_Texture* Texture::Impl::Resolve(SDL_Renderer* renderer, uint64_t epoch, float drawnWidth, bool* opaque) {
+    GpuTexture* gpu = nullptr;
+    SDL_Texture* tex = nullptr;
     switch (TextureKind) {
-        case Kind::Pixels: return Upload(renderer, epoch, Surface, Gpu);
-        case Kind::Target: return Gpu.IsValidFor(epoch) ? Gpu.Tex : nullptr;
+        case Kind::Pixels:
+            tex = Upload(renderer, epoch, Surface, Gpu);
+            gpu = &Gpu;
+            break;
+        case Kind::Target:
+            tex = Gpu.IsValidFor(epoch) ? Gpu.Tex : nullptr;
+            break;
         case Kind::Vector: {
-            Level* level = Rasterise(BucketWidth(drawnWidth));
+            const int exact = std::clamp(static_cast<int>(std::lround(drawnWidth)), MIN_RASTER, MAX_RASTER);
+            int width = BucketWidth(drawnWidth);
+            if (Levels.count(exact)) {
+                width = exact;
+            } else {
+                if (WidthRequests.size() > 64) WidthRequests.clear();
+                if (++WidthRequests[exact] >= EXACT_AFTER) width = exact;
+            }
+            Level* level = Rasterise(width);
             if (!level) return nullptr;
             level->LastUse = ++gUseClock;
-            return Upload(renderer, epoch, level->Surface, level->Gpu);
+            tex = Upload(renderer, epoch, level->Surface, level->Gpu);
+            gpu = &level->Gpu;
+            break;
         }
     }
-    return nullptr;
+    if (opaque) *opaque = tex && gpu && gpu->Opaque;
+    return tex;
 }
 
 SDL_Texture* Texture::Impl::ResolveTarget(SDL_Renderer* renderer, uint64_t epoch) {

@@ -31,14 +31,19 @@ struct Texture::Impl {
     };
     std::map<int, std::unique_ptr<Level>> Levels;  // key: raster width in pixels
     static constexpr size_t MAX_LEVELS = 4;
+    // How often each exact width was asked for: a size drawn steadily gets its own raster
+    // (drawn 1:1, no scaling); sizes passing by during an animation use the ladder.
+    std::map<int, int> WidthRequests;
+    static constexpr int EXACT_AFTER = 3;
 
     Impl() = default;
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
     ~Impl();
 
-    // The SDL texture to draw for a quad about `drawnWidth` target pixels wide (null on failure).
-    SDL_Texture* Resolve(SDL_Renderer* renderer, uint64_t epoch, float drawnWidth);
+    // The SDL texture to draw for a quad about `drawnWidth` target pixels wide (null on
+    // failure); `opaque` tells whether every pixel of it is fully opaque.
+    SDL_Texture* Resolve(SDL_Renderer* renderer, uint64_t epoch, float drawnWidth, bool* opaque = nullptr);
     // A target texture (Kind::Target) for the live renderer, created on first use.
     SDL_Texture* ResolveTarget(SDL_Renderer* renderer, uint64_t epoch);
 
