@@ -2,6 +2,7 @@
 #include "core/AppManagerComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/AnimatorComponents.h"
+#include "engine/ui/UiComponents.h"
 #include "room/RoomComponents.h"
 #include "ui/WidgetComponents.h"
 
@@ -10,6 +11,7 @@ namespace app {
 void GameBootstrap::RegisterAllComponents() {
     // Engine first: game classes name engine classes as their bases and field types.
     engine::RegisterPhysicsComponents();
+    engine::RegisterUiComponents();  // also the renderer's: sprites, masks, cameras, text
     engine::RegisterAnimationComponents();
     RegisterAppManagerComponents();
     RegisterRoomComponents();

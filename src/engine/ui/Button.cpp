@@ -34,7 +34,7 @@ void Button::Click() {
     // A call may destroy this button (a popup closing itself): work from copies.
     const Ref<Button> self(this);
     const auto calls = _onClick;
-    for (const ButtonCall& c : calls) c.Invoke();
+    for (const MethodCall& c : calls) c.Invoke();
     if (!self) return;
     const auto listeners = _listeners;
     for (const Listener& l : listeners)
@@ -53,7 +53,7 @@ void Button::OnPointerDown(const PointerEvent& e) {
     _pressed = true;
     ApplyTint();
     const auto calls = _onPress;
-    for (const ButtonCall& c : calls) c.Invoke();
+    for (const MethodCall& c : calls) c.Invoke();
 }
 
 void Button::OnPointerDrag(const PointerEvent& e) {
@@ -75,7 +75,7 @@ void Button::OnPointerUp(const PointerEvent& e) {
     if (ScrollList* list = EnclosingScroll()) list->OnPointerUp(e);
     if (!self || !IsInteractable()) return;
     const auto calls = _onRelease;
-    for (const ButtonCall& c : calls) c.Invoke();
+    for (const MethodCall& c : calls) c.Invoke();
     if (!self || !wasPressed) return;
     auto* rt = GetNode().GetComponent<RectTransform>();
     if (rt && !rt->ContainsScreenPoint(e.Position)) return;  // released elsewhere: no click

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
-#include "engine/ui/ButtonCall.h"
+#include "engine/content/MethodCall.h"
 
 namespace engine {
 
@@ -37,9 +37,9 @@ public:
     void RemoveListener(int id);
     void RemoveAllListeners() { _listeners.clear(); }
     // Template-style calls, run on click, press and release.
-    std::vector<ButtonCall>& ClickCalls() { return _onClick; }
-    std::vector<ButtonCall>& PressCalls() { return _onPress; }
-    std::vector<ButtonCall>& ReleaseCalls() { return _onRelease; }
+    std::vector<MethodCall>& ClickCalls() { return _onClick; }
+    std::vector<MethodCall>& PressCalls() { return _onPress; }
+    std::vector<MethodCall>& ReleaseCalls() { return _onRelease; }
 
     // Runs the click now when interactable (what a release over the button does).
     void Click();
@@ -68,7 +68,7 @@ private:
     bool _pressed = false;
     bool _scrolling = false;  // the press became a drag of the enclosing list
     Ref<Graphic> _targetGraphic;
-    std::vector<ButtonCall> _onClick, _onPress, _onRelease;
+    std::vector<MethodCall> _onClick, _onPress, _onRelease;
     struct Listener { int Id; std::function<void()> Fn; };
     std::vector<Listener> _listeners;
     int _nextListener = 1;
