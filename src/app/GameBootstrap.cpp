@@ -8,10 +8,16 @@
 #include "engine/scene/World.h"
 #include "engine/store/Settings.h"
 #include "room/GamesManager.h"
+#include "services/TestAdNetwork.h"
+#include "services/TestConsentForm.h"
 
 namespace app {
 
 namespace {
+
+// The local stand-ins for the ad network and the consent form, alive while the game runs.
+std::unique_ptr<services::TestAdNetwork> gAds;
+std::unique_ptr<services::TestConsentForm> gConsent;
 
 nlohmann::ordered_json ClockMember() {
     const auto& t = engine::World::Get().Clock();
@@ -30,6 +36,8 @@ nlohmann::ordered_json CameraMember() {
 bool GameBootstrap::Start(const AppOptions& options) {
     RegisterAllComponents();
     engine::World& world = engine::World::Get();
+    gAds = std::make_unique<services::TestAdNetwork>(world);
+    gConsent = std::make_unique<services::TestConsentForm>(world);
     engine::TemplateSceneLoader::Install(world);
     std::string scene = options.Scene;
     if (scene.empty()) scene = options.Castle ? GAMEPLAY_SCENE : DEMO_SCENE;
@@ -48,7 +56,10 @@ bool GameBootstrap::Start(const AppOptions& options) {
     return true;
 }
 
-void GameBootstrap::Stop() {}
+void GameBootstrap::Stop() {
+    gConsent.reset();
+    gAds.reset();
+}
 
 nlohmann::ordered_json GameBootstrap::CollectDump() {
     auto registered = engine::StateDump::Collect();
