@@ -26,10 +26,27 @@ Vec2 RectTransform::AnchorReference() const {
     return {p.xMin + p.Width() * ax, p.yMin + p.Height() * ay};
 }
 
+bool RectTransform::IsLayoutRoot() const {
+    const Node* parent = NodePtr() ? GetNode().Parent() : nullptr;
+    return !parent || !parent->GetComponent<RectTransform>();
+}
+
 void RectTransform::Sync() {
     if (!NodePtr()) return;
     Node& node = GetNode();
     const Vec3 local = node.LocalPosition();
+    if (IsLayoutRoot()) {
+        // Nothing to be anchored to: the node's own position is the anchored position
+        // (a canvas placed in the world, a box not yet under a canvas).
+        if (_synced && (local.x != _writtenLocal.x || local.y != _writtenLocal.y)) _anchoredPosition = {local.x, local.y};
+        else if (!_synced && (local.x != 0 || local.y != 0) && _anchoredPosition == Vec2{}) _anchoredPosition = {local.x, local.y};
+        if (_anchoredPosition.x != local.x || _anchoredPosition.y != local.y)
+            node.SetLocalPosition({_anchoredPosition.x, _anchoredPosition.y, local.z});
+        _writtenLocal = _anchoredPosition;
+        _lastReference = {};
+        _synced = true;
+        return;
+    }
     if (_synced && (local.x != _writtenLocal.x || local.y != _writtenLocal.y))
         _anchoredPosition = Vec2{local.x, local.y} - _lastReference;  // moved through the node
     const Vec2 reference = AnchorReference();

@@ -61,6 +61,7 @@ public:
 
 private:
     Vec2 AnchorReference() const;
+    bool IsLayoutRoot() const;
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
     Vec2 _pivot{0.5f, 0.5f};
