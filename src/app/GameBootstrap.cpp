@@ -5,6 +5,7 @@
 #include "engine/content/TemplateSceneLoader.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/StateDump.h"
+#include "engine/time/DelayedCalls.h"
 #include "engine/scene/World.h"
 #include "engine/store/Settings.h"
 #include "room/GamesManager.h"
@@ -52,6 +53,11 @@ bool GameBootstrap::Start(const AppOptions& options) {
             return false;
         }
         games->LoadDataRoom(*options.Castle);
+        // The loading screen's follow-up ends the loading state; started straight in a
+        // castle there is none yet, so end it as that follow-up would, 0.5 s of real time on.
+        engine::Invoke(games, 0.5f, [] {
+            if (GamesManager* g = GamesManager::Instance()) g->IsLoading = false;
+        }, true);
     }
     return true;
 }
