@@ -19,6 +19,11 @@ void Material::SetShader(std::string shader) {
     ++_version;
 }
 
+void Material::SetLayers(std::vector<MaterialLayer> layers) {
+    _layers = std::move(layers);
+    ++_version;
+}
+
 void Material::SetTexture(std::string_view property, TexturePtr texture) {
     auto it = _textures.find(property);
     if (it == _textures.end()) _textures.emplace(std::string(property), std::move(texture));

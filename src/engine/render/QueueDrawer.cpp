@@ -314,6 +314,100 @@ void QueueDrawer::DrawMaskedRun(const RenderQueue& queue, size_t first, size_t l
     SDL_RenderCopy(_renderer, stream, &at, &box);
 }
 
+bool QueueDrawer::Capture(const RenderQueue& queue, const Texture* tex, const DrawCommand& cmd, bool overView,
+                          const Pass& pass, const SDL_Rect& box, std::vector<uint32_t>& out) {
+    SDL_Texture* scratch = Scratch(pass.Width, pass.Height);
+    if (!scratch) return false;
+    SDL_SetRenderTarget(_renderer, scratch);
+    _clipOn = false;
+    SDL_RenderSetClipRect(_renderer, &box);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderFillRect(_renderer, &box);
+    DrawCommand c = cmd;
+    c.Tex = tex;
+    c.Mat = nullptr;
+    c.Tint = Color::White();
+    c.Mask = MaskInteraction::None;
+    c.Blend = BlendMode::Alpha;
+    c.Clip = false;
+    if (overView) {
+        c.VertexCount = 0;
+        c.Corners[0] = {pass.View.xMin, pass.View.yMin};
+        c.Corners[1] = {pass.View.xMax, pass.View.yMin};
+        c.Corners[2] = {pass.View.xMax, pass.View.yMax};
+        c.Corners[3] = {pass.View.xMin, pass.View.yMax};
+        c.Uv = {0, 0, 1, 1};
+    } else if (tex != cmd.Tex) {
+        // Another texture over the same shape: the whole of it, mirrored like the drawing.
+        c.Uv = {cmd.Uv.xMin <= cmd.Uv.xMax ? 0.0f : 1.0f, cmd.Uv.yMin <= cmd.Uv.yMax ? 0.0f : 1.0f,
+                cmd.Uv.xMin <= cmd.Uv.xMax ? 1.0f : 0.0f, cmd.Uv.yMin <= cmd.Uv.yMax ? 1.0f : 0.0f};
+    }
+    Pass inScratch = pass;
+    inScratch.Target = scratch;
+    DrawOne(queue, c, inScratch);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipOn = false;
+    out.resize(static_cast<size_t>(box.w) * box.h);
+    return SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, out.data(), box.w * 4) == 0;
+}
+
+void QueueDrawer::DrawLayered(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass) {
+    SDL_Rect box;
+    if (!PixelBox(queue, cmd, pass, box)) return;
+    const Material& mat = *cmd.Mat;
+    const Color m = mat.GetColor(Material::COLOR);
+    const Color tint{cmd.Tint.r * m.r, cmd.Tint.g * m.g, cmd.Tint.b * m.b, cmd.Tint.a * m.a};
+    bool needShape = false;
+    for (const auto& layer : mat.Layers()) needShape = needShape || layer.ClipToShape;
+    const bool haveShape = needShape && cmd.Tex && Capture(queue, cmd.Tex, cmd, false, pass, box, _shape);
+    const uint8_t* coverage = nullptr;
+    if (cmd.Mask != MaskInteraction::None) coverage = pass.Coverage().data();
+    const bool inside = cmd.Mask == MaskInteraction::VisibleInsideMask;
+    for (const auto& layer : mat.Layers()) {
+        TexturePtr held = layer.Texture.empty() ? nullptr : mat.GetTexture(layer.Texture);
+        const Texture* tex = layer.Texture.empty() ? cmd.Tex : held.get();
+        if (!tex || tex == pass.TargetTexture) continue;
+        TexturePtr maskTex = layer.Mask.empty() ? nullptr : mat.GetTexture(layer.Mask);
+        if (!layer.Mask.empty() && (!maskTex || maskTex.get() == pass.TargetTexture)) continue;  // nothing lets it through
+        if (!Capture(queue, tex, cmd, layer.TextureSpace == MaterialLayer::Space::View, pass, box, _layer)) continue;
+        if (maskTex && !Capture(queue, maskTex.get(), cmd, layer.MaskSpace == MaterialLayer::Space::View, pass, box, _mask))
+            continue;
+        _pixels.resize(_layer.size());
+        for (int y = 0; y < box.h; ++y) {
+            const uint8_t* cov = coverage ? coverage + static_cast<size_t>(box.y + y) * pass.Width + box.x : nullptr;
+            for (int x = 0; x < box.w; ++x) {
+                const size_t i = static_cast<size_t>(y) * box.w + x;
+                const uint32_t px = _layer[i];
+                uint32_t a = px >> 24;
+                if (a == 0 || (cov && (cov[x] != 0) != inside)) {
+                    _pixels[i] = 0;
+                    continue;
+                }
+                float r = static_cast<float>((px >> 16) & 255u) * 255.0f / a;
+                float g = static_cast<float>((px >> 8) & 255u) * 255.0f / a;
+                float b = static_cast<float>(px & 255u) * 255.0f / a;
+                float fa = static_cast<float>(a) * tint.a;
+                if (maskTex) fa *= static_cast<float>(_mask[i] >> 24) / 255.0f;
+                if (layer.ClipToShape && haveShape) fa *= static_cast<float>(_shape[i] >> 24) / 255.0f;
+                auto to8 = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
+                _pixels[i] = (to8(fa) << 24) | (to8(r * tint.r) << 16) | (to8(g * tint.g) << 8) | to8(b * tint.b);
+            }
+        }
+        SDL_SetRenderTarget(_renderer, pass.Target);
+        SDL_Texture* stream = Stream(pass.Width, pass.Height);
+        if (!stream) return;
+        const SDL_Rect at{0, 0, box.w, box.h};
+        SDL_UpdateTexture(stream, &at, _pixels.data(), box.w * 4);
+        if (cmd.Clip) ApplyClip(cmd, pass);
+        SDL_SetTextureBlendMode(stream, ToSdl(cmd.Blend));
+        SDL_RenderCopy(_renderer, stream, &at, &box);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        _clipOn = false;
+    }
+    SDL_SetRenderTarget(_renderer, pass.Target);
+}
+
 int QueueDrawer::Draw(const RenderQueue& queue, const Pass& pass, int& maskedRuns) {
     if (!_renderer) return 0;
     SDL_SetRenderTarget(_renderer, pass.Target);
@@ -323,9 +417,15 @@ int QueueDrawer::Draw(const RenderQueue& queue, const Pass& pass, int& maskedRun
     int drawn = 0;
     for (size_t i = 0; i < cmds.size();) {
         const DrawCommand& cmd = cmds[i];
+        if (cmd.Mat && !cmd.Mat->Layers().empty()) {
+            DrawLayered(queue, cmd, pass);
+            ++drawn;
+            ++i;
+            continue;
+        }
         if (cmd.Mask != MaskInteraction::None) {
             size_t end = i + 1;
-            while (end < cmds.size() && cmds[end].Mask == cmd.Mask) ++end;
+            while (end < cmds.size() && cmds[end].Mask == cmd.Mask && !(cmds[end].Mat && !cmds[end].Mat->Layers().empty())) ++end;
             DrawMaskedRun(queue, i, end, pass);
             ++maskedRuns;
             drawn += static_cast<int>(end - i);

@@ -18,6 +18,7 @@ public:
         const Texture* TargetTexture = nullptr;  // the texture being drawn into (never sampled)
         int Width = 0, Height = 0;
         Affine2 ToPixels;
+        Rect View;                           // what the pass sees, in its own space (View-space layers)
         // Mask coverage of the pass (Width*Height bytes, 255 = covered); asked for lazily.
         std::function<const std::vector<uint8_t>&()> Coverage;
     };
@@ -37,6 +38,12 @@ public:
 private:
     void DrawOne(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass);
     void DrawMaskedRun(const RenderQueue& queue, size_t first, size_t last, const Pass& pass);
+    // A draw with a layered material, composited on the processor inside its pixel box.
+    void DrawLayered(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass);
+    // Draws `tex` with the geometry of `cmd` (or over the whole view) alone into the
+    // scratch and reads the box back (premultiplied ARGB).
+    bool Capture(const RenderQueue& queue, const Texture* tex, const DrawCommand& cmd, bool overView, const Pass& pass,
+                 const SDL_Rect& box, std::vector<uint32_t>& out);
     SDL_Texture* TextureFor(const DrawCommand& cmd, const Pass& pass, float drawnWidth, bool* opaque = nullptr) const;
     // Pixel box of a command, clipped to the pass; false when nothing of it is inside.
     bool PixelBox(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass, SDL_Rect& out) const;
@@ -49,7 +56,7 @@ private:
     GpuTexture _scratch, _stream;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
-    std::vector<uint32_t> _pixels;
+    std::vector<uint32_t> _pixels, _shape, _layer, _mask;
     bool _clipOn = false;
 };
 

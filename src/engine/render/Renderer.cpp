@@ -170,6 +170,7 @@ void Renderer::Impl::DrawCamera(Camera& camera) {
     pass.Height = h;
     const float sx = static_cast<float>(w) / view.Width(), sy = static_cast<float>(h) / view.Height();
     pass.ToPixels = {sx, 0, 0, -sy, -view.xMin * sx, view.yMax * sy};
+    pass.View = view;
     bool coverageMade = false;
     pass.Coverage = [&]() -> const std::vector<uint8_t>& {
         if (!coverageMade) {
@@ -214,6 +215,7 @@ void Renderer::Impl::DrawOverlays() {
     pass.Width = Options.Width;
     pass.Height = Options.Height;
     pass.ToPixels = {1, 0, 0, -1, 0, static_cast<float>(Options.Height)};
+    pass.View = rv.Visible;
     static const std::vector<uint8_t> NONE;
     std::vector<uint8_t> empty;
     pass.Coverage = [&]() -> const std::vector<uint8_t>& {
