@@ -1,4 +1,7 @@
+#include "app/DemoController.h"
+#include "app/DemoDraggable.h"
 #include "app/GameBootstrap.h"
+#include "engine/content/Registry.h"
 #include "core/AppManagerComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/AnimatorComponents.h"
@@ -16,6 +19,8 @@ void GameBootstrap::RegisterAllComponents() {
     RegisterAppManagerComponents();
     RegisterRoomComponents();
     RegisterWidgetComponents();
+    PLAYHOUSE_REGISTER_COMPONENT(DemoController);
+    PLAYHOUSE_REGISTER_COMPONENT(DemoDraggable);
 }
 
 }  // namespace app

@@ -1,0 +1,141 @@
+// Runs the real game program headless with driver scripts and reads what it wrote.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+class DriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("playhouse-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the game with a script; returns the exit code and keeps stderr in `errors`.
+    int Play(const std::string& script, const std::string& extraFlags = "") {
+        const fs::path file = dir / "test.script";
+        std::ofstream(file) << script;
+        const std::string cmd = std::string(PLAYHOUSE_BINARY) + " --headless --log-level warn --data-dir " +
+                                (dir / "data").string() + " --script " + file.string() + " " + extraFlags +
+                                " 2>" + (dir / "stderr.txt").string();
+        const int status = std::system(cmd.c_str());
+        std::ifstream err(dir / "stderr.txt");
+        errors.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    json Read(const std::string& name) {
+        std::ifstream in(dir / name);
+        return json::parse(in);
+    }
+    std::string P(const std::string& name) const { return (dir / name).string(); }
+    const json* FindNode(const json& dump, const std::string& path) {
+        for (const auto& n : dump["nodes"])
+            if (n["path"] == path) return &n;
+        return nullptr;
+    }
+
+    fs::path dir;
+    std::string errors;
+};
+
+TEST_F(DriverTest, DemoButtonAndDragShowInTheDump) {
+    ASSERT_EQ(Play("frames 5\n"
+                   "tap node Canvas/Sound\n"
+                   "drag node Gift world 0.5 -1 12\n"
+                   "tap node Canvas/Music\n"
+                   "frames 2\n"
+                   "dump " + P("state.json") + "\n"),
+              0)
+        << errors;
+    const json d = Read("state.json");
+    const std::vector<std::string> members = {"clock", "screens", "popups", "toasts", "camera", "room", "prefs",
+                                              "analytics", "attribution", "audio"};
+    std::vector<std::string> keys;
+    for (auto& [k, v] : d.items()) keys.push_back(k);
+    ASSERT_GE(keys.size(), members.size() + 1);
+    EXPECT_TRUE(std::equal(members.begin(), members.end(), keys.begin()));
+    EXPECT_EQ(keys.back(), "nodes");
+
+    EXPECT_EQ(d["toasts"], json::array({"Pop!"}));
+    EXPECT_EQ(d["audio"]["effects"][0], "POP");
+    EXPECT_EQ(d["audio"]["music"], "HOME_DRESS_UP");
+    EXPECT_FALSE(d["audio"]["musicPlaying"].get<bool>());  // switched off by the music button
+    EXPECT_EQ(d["prefs"]["isMusic"], 0);
+    const json* gift = FindNode(d, "Demo/Gift");
+    ASSERT_TRUE(gift);
+    EXPECT_NEAR((*gift)["position"][0].get<double>(), 0.5, 0.01);
+    EXPECT_NEAR((*gift)["position"][1].get<double>(), -1.0, 0.01);
+    EXPECT_EQ(d["room"], nullptr);
+    EXPECT_EQ(d["clock"]["frame"].get<int>(), 5 + 2 + 14 + 2 + 2);
+}
+
+TEST_F(DriverTest, ScreenshotIsARealPngOfTheCanvas) {
+    ASSERT_EQ(Play("frames 3\nscreenshot " + P("shot.png") + "\n", "--size 360x640"), 0) << errors;
+    std::ifstream in(dir / "shot.png", std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    in.read(reinterpret_cast<char*>(head.data()), head.size());
+    const std::array<unsigned char, 8> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    EXPECT_TRUE(std::equal(signature.begin(), signature.end(), head.begin()));
+    auto be32 = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+    EXPECT_EQ(be32(16), 360);
+    EXPECT_EQ(be32(20), 640);
+}
+
+TEST_F(DriverTest, CommandsThatCannotRunStopWithTheirLine) {
+    struct Case { const char* script; int code; const char* message; };
+    const Case cases[] = {
+        {"frames 2\ntap node NoSuchButton\nframes 100\n", 3, "line 2"},
+        {"tap item 0\n", 3, "item 0"},   // the demo has no room
+        {"frames two\n", 2, "line 1"},
+        {"launch rocket\n", 2, "unknown command"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Play(c.script), c.code) << c.script;
+        EXPECT_NE(errors.find(c.message), std::string::npos) << c.script << errors;
+    }
+}
+
+TEST_F(DriverTest, BadArgumentsExitTwo) {
+    EXPECT_EQ(Play("quit\n", "--size 720by1280"), 2);
+    EXPECT_EQ(Play("quit\n", "--clock tomorrow"), 2);
+    EXPECT_EQ(Play("quit\n", "--castle 500"), 2);
+}
+
+TEST_F(DriverTest, CastleRoomIsKeptAcrossARestart) {
+    // A toy car (item 15) into the basket (item 11), then quit and start again.
+    ASSERT_EQ(Play("frames 40\n"
+                   "drag item 15 world 0.25 -4.45 20\n"
+                   "frames 5\n"
+                   "dump " + P("before.json") + "\nquit\n",
+                   "--castle 0"),
+              0)
+        << errors;
+    ASSERT_TRUE(fs::exists(dir / "data" / "Room00.json"));
+    ASSERT_EQ(Play("frames 40\ndump " + P("after.json") + "\n", "--castle 0"), 0) << errors;
+    const json before = Read("before.json"), after = Read("after.json");
+    ASSERT_EQ(before["room"]["index"], 0);
+    const json& car = before["room"]["items"][15];
+    EXPECT_EQ(car["parent"], 11);
+    const auto& basketChildren = before["room"]["items"][11]["children"];
+    EXPECT_NE(std::find(basketChildren.begin(), basketChildren.end(), json(15)), basketChildren.end());
+    const json& carAfter = after["room"]["items"][15];
+    EXPECT_EQ(carAfter["parent"], 11);
+    for (int axis = 0; axis < 2; ++axis)
+        EXPECT_NEAR(carAfter["position"][axis].get<double>(), car["position"][axis].get<double>(), 1e-3);
+    EXPECT_EQ(before["analytics"][0]["name"], "Item_move_Castle1");
+    EXPECT_TRUE(after["analytics"].empty());  // the first move of this castle was reported already
+}
+
+}  // namespace
