@@ -68,7 +68,14 @@ bool Renderer::Impl::Create() {
             return false;
         }
         VideoStarted = true;
-        Window = SDL_CreateWindow(Options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w / 2, h / 2,
+        // The canvas at its own size when the screen has room, else scaled down to fit.
+        SDL_Rect usable{0, 0, w, h};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        const float fit = std::min({1.0f, 0.92f * static_cast<float>(usable.w) / static_cast<float>(w),
+                                    0.92f * static_cast<float>(usable.h) / static_cast<float>(h)});
+        Window = SDL_CreateWindow(Options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  std::max(1, static_cast<int>(static_cast<float>(w) * fit)),
+                                  std::max(1, static_cast<int>(static_cast<float>(h) * fit)),
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!Window) {
             spdlog::error("Renderer: no window: {}", SDL_GetError());
