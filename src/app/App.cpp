@@ -116,7 +116,7 @@ int App::RunWindow() {
         const auto now = clock::now();
         const double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
-        KeyInputFrame(std::min(elapsed, 0.1));
+        RunTimedFrame(std::min(elapsed, 0.1));
         const auto spent = clock::now() - now;
         if (spent < frame) std::this_thread::sleep_for(frame - spent);
     }
@@ -141,7 +141,7 @@ int App::RunScript() {
     return 0;
 }
 
-void App::KeyInputFrame(double realDelta) { _engine->Frame(static_cast<float>(realDelta)); }
+void App::RunTimedFrame(double realDelta) { _engine->Frame(static_cast<float>(realDelta)); }
 
 void App::RunFrame() {
     engine::Renderer& renderer = _engine->GetRenderer();

@@ -18,6 +18,8 @@ public:
 
     // Runs to the end; returns the process exit code.
     int Run();
+    // Everything up to the first frame (Run does this first); false when the game cannot start.
+    bool Start();
 
     // DriverHost
     void RunFrame() override;
@@ -36,11 +38,10 @@ public:
     bool Started() const { return _started; }
 
 private:
-    bool Start();
     int RunWindow();
     int RunScript();
     void Shutdown();
-    void KeyInputFrame(double realDelta);
+    void RunTimedFrame(double realDelta);
 
     AppOptions _options;
     std::unique_ptr<engine::Engine> _engine;
