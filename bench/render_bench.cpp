@@ -3,7 +3,6 @@
 // canvas with 30 elements (images, labels, a filled bar) drawn by the software renderer.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +44,7 @@ void BuildScene(World& world) {
         node->SetPosition({-3.2f + static_cast<float>(i % 15) * 0.45f, -5.5f + static_cast<float>(i / 15) * 1.2f, 0});
         auto* sr = node->AddComponent<SpriteRenderer>(TextureCache::LoadSprite(SPRITES[i % 10]));
         sr->SetSortingOrder(i % 7);
-        if (i % 10 == 3 && !getenv("NOROT")) node->SetRotation(15.0f);
+        if (i % 10 == 3) node->SetRotation(15.0f);
     }
 
     auto* canvasNode = world.CreateNode("Canvas");

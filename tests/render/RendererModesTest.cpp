@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
+#include <cstdlib>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -12,7 +12,7 @@ using namespace engine;
 
 TEST(RendererModes, WindowedRendererFallsBackToSoftwareAndPresents) {
     // With the dummy video driver there is no GPU: the window still gets a renderer.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
     World world;
     Renderer renderer(RendererOptions{32, 48, false, "test"});
     if (!renderer.IsValid()) GTEST_SKIP() << "no video driver here";

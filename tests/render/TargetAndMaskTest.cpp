@@ -179,6 +179,9 @@ TEST_F(RenderFixture, ShippedSvgSpritesLoadAndDraw) {
     EXPECT_EQ(sprite->Tex->GetKind(), Texture::Kind::Vector);
     EXPECT_EQ(TextureCache::LoadSprite("Sprites/Demo/NoSuchThing"), nullptr);
     EXPECT_EQ(TextureCache::FromSvg("<svg broken", "bad"), nullptr);
+    EXPECT_EQ(TextureCache::FromSvg("", "empty"), nullptr);
+    EXPECT_EQ(TextureCache::FromSvg("<svg xmlns=\"http://w", "torn"), nullptr);
+    EXPECT_EQ(TextureCache::FromSvg("just text", "text"), nullptr);
     auto* sr = AddSprite(sprite, {0, 0, 0});
     sr->GetNode().SetLocalScale({0.25f, 0.25f, 1});
     world.Tick();

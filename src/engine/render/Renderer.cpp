@@ -110,7 +110,10 @@ void Renderer::Impl::Destroy() {
         // Our own scratch textures go with the renderer; release them while it is live.
         Drawer.SetRenderer(nullptr, 0);
     }
-    if (Sdl) SDL_DestroyRenderer(Sdl);  // frees every texture made with it
+    if (Sdl) {
+        SDL_SetRenderTarget(Sdl, nullptr);  // destroying with a target set leaks in SDL
+        SDL_DestroyRenderer(Sdl);           // frees every texture made with it
+    }
     if (GpuTexture::LiveEpoch() == Epoch) GpuTexture::SetLive(nullptr, 0);
     Sdl = nullptr;
     Canvas = nullptr;

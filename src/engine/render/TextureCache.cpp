@@ -47,6 +47,13 @@ TexturePtr LoadFile(const std::filesystem::path& file, const std::string& name) 
 }  // namespace
 
 TexturePtr TextureCache::FromSvg(std::string svg, std::string name) {
+    // SDL_image crashes on empty data and leaks on a root tag that never closes (a torn
+    // file): only documents with a complete <svg ...> start tag go to it.
+    const size_t root = svg.find("<svg");
+    if (root == std::string::npos || svg.find('>', root) == std::string::npos) {
+        spdlog::error("SVG '{}': not an SVG document ({} bytes)", name, svg.size());
+        return nullptr;
+    }
     // Rasterising once at the natural size gives the logical size and checks the document.
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* natural = rw ? IMG_LoadSVG_RW(rw) : nullptr;
