@@ -168,3 +168,31 @@ TEST_F(UiScroll, TapOnARowClicksAndClippedRowsAreNotHit) {
     Tap({100, 260});
     EXPECT_EQ(clicks, 1);
 }
+
+TEST_F(UiInput, HorizontalListMapsNormalizedPositionToContent) {
+    auto* view = Box(canvas->NodePtr(), "Strip", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {400, 100});
+    view->GetNode().AddComponent<Image>();
+    auto* list = view->GetNode().AddComponent<ScrollList>();
+    list->Horizontal = true;
+    list->Vertical = false;
+    list->Movement = ScrollList::MovementType::Clamped;
+    list->Inertia = false;
+    auto* strip = Box(&view->GetNode(), "Swatches", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {1400, 0});
+    list->SetContent(strip);
+    struct Case { float normalized, contentX; };
+    const Case cases[] = {{0, 0}, {1, -1000}, {0.25f, -250}};
+    for (const Case& c : cases) {
+        list->SetHorizontalNormalizedPosition(c.normalized);
+        EXPECT_NEAR(strip->AnchoredPosition().x, c.contentX, 1e-2f);
+        EXPECT_NEAR(list->HorizontalNormalizedPosition(), c.normalized, 1e-4f);
+    }
+    PointerInput::Feed(PointerInput::Action::Down, {300, 50});
+    world.Tick();
+    PointerInput::Feed(PointerInput::Action::Move, {200, 80});  // left by 100; vertical ignored
+    world.Tick();
+    PointerInput::Feed(PointerInput::Action::Up, {200, 80});
+    world.Tick();
+    EXPECT_NEAR(strip->AnchoredPosition().x, -350, 1.0f);
+    EXPECT_NEAR(strip->AnchoredPosition().y, 0, 1e-4f);
+    EXPECT_NEAR(list->ContentBounds().Width(), 1400, 1e-2f);
+}

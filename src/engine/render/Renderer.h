@@ -19,6 +19,8 @@ struct RendererOptions {
     int Height = 1280;
     bool Headless = true;   // true: software renderer on a memory surface, no window, no video driver
     std::string Title = "Playhouse Castles";
+    int WindowWidth = 0;    // window size in points; 0 = half the canvas (fits a desktop screen)
+    int WindowHeight = 0;
     bool VSync = false;
 };
 
