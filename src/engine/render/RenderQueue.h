@@ -36,7 +36,9 @@ struct DrawVertex {
 // Commands are drawn by (SortingOrder, Sequence, SubOrder) ascending.
 struct DrawCommand {
     const Texture* Tex = nullptr;        // null: a plain coloured shape
-    const Material* Mat = nullptr;       // when set and it has "_MainTex", that texture is drawn instead
+    // When set: its "_MainTex" (if any) is drawn instead of Tex and its "_Color" multiplies the
+    // tint; a material with layers composites them over the drawing's shape (Material.h).
+    const Material* Mat = nullptr;
     // The quad: bottom-left, bottom-right, top-right, top-left of the sprite's local box.
     Vec2 Corners[4];
     // Normalized texture region; (xMin,yMin) = top-left. A flipped sprite swaps min and max.
@@ -52,8 +54,8 @@ struct DrawCommand {
     // Optional clip rectangle in the pass's space (scroll list viewports).
     bool Clip = false;
     Rect ClipRect;
-    // Mesh draw: when VertexCount > 0 the quad fields (Corners, Uv, Tint) are ignored and the
-    // ranges index the queue's vertex/index arrays (filled by RenderQueue::SubmitMesh).
+    // Mesh draw: when VertexCount > 0 Corners and Uv are ignored (Tint still multiplies every
+    // vertex) and the ranges index the queue's vertex/index arrays (RenderQueue::SubmitMesh).
     uint32_t FirstVertex = 0, VertexCount = 0;
     uint32_t FirstIndex = 0, IndexCount = 0;
 };
