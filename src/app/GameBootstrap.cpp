@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/GameManagerData.h"
+#include "core/UserData.h"
 #include "engine/content/TemplateSceneLoader.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/StateDump.h"
@@ -36,6 +38,7 @@ nlohmann::ordered_json CameraMember() {
 
 bool GameBootstrap::Start(const AppOptions& options) {
     RegisterAllComponents();
+    UserData::SeedStartValues();
     engine::World& world = engine::World::Get();
     gAds = std::make_unique<services::TestAdNetwork>(world);
     gConsent = std::make_unique<services::TestConsentForm>(world);
@@ -44,6 +47,11 @@ bool GameBootstrap::Start(const AppOptions& options) {
     if (scene.empty()) scene = options.Castle ? GAMEPLAY_SCENE : DEMO_SCENE;
     if (!world.LoadScene(scene)) {
         spdlog::error("cannot open the scene '{}'", scene);
+        return false;
+    }
+    // The app-level manager lives for the whole run; a scene may bring its own.
+    if (!GameManagerData::Instance()) {
+        spdlog::error("the app-level manager could not be created");
         return false;
     }
     if (options.Castle) {

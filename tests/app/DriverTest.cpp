@@ -138,4 +138,23 @@ TEST_F(DriverTest, CastleRoomIsKeptAcrossARestart) {
     EXPECT_TRUE(after["analytics"].empty());  // the first move of this castle was reported already
 }
 
+TEST_F(DriverTest, FirstStartSeedsTheStoreAndARestartKeepsIt) {
+    const std::string script = "frames 3\ndump " + P("state.json") + "\n";
+    ASSERT_EQ(Play(script, "--clock \"2026-05-01 10:00\""), 0) << errors;
+    const json first = Read("state.json");
+    EXPECT_EQ(first["prefs"]["countFlour"], 3);
+    for (int slot = 0; slot < 5; ++slot) {
+        EXPECT_EQ(first["prefs"]["flour" + std::to_string(slot)], slot < 3 ? 1 : 0);
+        EXPECT_EQ(first["prefs"]["ice" + std::to_string(slot)], 0);
+        EXPECT_EQ(first["prefs"]["Candy" + std::to_string(slot)], 0);
+    }
+    EXPECT_EQ(first["prefs"]["nightOrDay"], 0);  // ten in the morning
+    EXPECT_EQ(first["adNetwork"]["events"],
+              json::array({"ads.init", "ads.ready", "appopen.init", "mediation.init"}));
+    ASSERT_EQ(Play(script, "--clock \"2026-05-01 10:00\""), 0) << errors;
+    EXPECT_EQ(Read("state.json")["prefs"], first["prefs"]);
+    ASSERT_EQ(Play(script, "--clock \"2026-05-01 21:30\""), 0) << errors;
+    EXPECT_EQ(Read("state.json")["prefs"]["nightOrDay"], 1);
+}
+
 }  // namespace
