@@ -2,8 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "services/AnalyticsRecorder.h"
-#include "services/AttributionRecorder.h"
+#include "services/EventRecorder.h"
 
 namespace PellimarSDK {
 
@@ -16,27 +15,26 @@ nlohmann::ordered_json ToJson(const SDKManager::Values& values) {
 }  // namespace
 
 void SDKManager::AddTrackingEvent(const std::string& name) {
-    services::AnalyticsRecorder::Instance().Record(name);
+    services::EventRecorder::Analytics().Record(name);
 }
 
 void SDKManager::PushAFEvent(const std::string& name) {
     spdlog::info("{}af_sendEvent {}", LOG_PREFIX, name);
-    services::AttributionRecorder::Instance().Record(name);
+    services::EventRecorder::Attribution().Record(name);
 }
 
 void SDKManager::PushAFEvent(const std::string& name, const Values& values) {
-    services::AttributionRecorder::Instance().Record(name, ToJson(values));
+    services::EventRecorder::Attribution().Record(name, ToJson(values));
 }
 
 void SDKManager::PushAFEventAchieved(int level) {
     const Values values{{"complete_level", std::to_string(level)}};
     spdlog::info("{}af_achieved_level {}", LOG_PREFIX, ToJson(values).dump());
-    services::AttributionRecorder::Instance().Record("af_achieved_level", ToJson(values));
+    services::EventRecorder::Attribution().Record("af_achieved_level", ToJson(values));
 }
 
 void SDKManager::RegisterStateDump() {
-    services::AnalyticsRecorder::RegisterDump();
-    services::AttributionRecorder::RegisterDump();
+    services::EventRecorder::RegisterDumps();
 }
 
 void SDKManager::Awake() {

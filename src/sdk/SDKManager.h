@@ -7,7 +7,7 @@
 namespace PellimarSDK {
 
 // The static entry of the game's analytics and attribution events. Today both reach the
-// local recorders of src/services (AnalyticsRecorder, AttributionRecorder), which write
+// local recorders of src/services (EventRecorder::Analytics(), ::Attribution()), which write
 // analytics.jsonl / attribution.jsonl in the data folder and feed the state dump.
 // The component itself (a PL_Singleton kept across scene loads) holds no state.
 class SDKManager : public PL_Singleton<SDKManager> {

@@ -204,7 +204,7 @@ TEST_F(RoomFixture, PressIsIgnoredOutsideTheRoomViewOrWithSettingsOpen) {
 
 std::vector<std::string> EventNames() {
     std::vector<std::string> out;
-    for (auto& e : services::AnalyticsRecorder::Instance().Log().Entries()) out.push_back(e.Name);
+    for (auto& e : services::EventRecorder::Analytics().Log().Entries()) out.push_back(e.Name);
     return out;
 }
 

@@ -23,8 +23,7 @@
 #include "room/GamesManager.h"
 #include "room/Item.h"
 #include "room/RoomComponents.h"
-#include "services/AnalyticsRecorder.h"
-#include "services/AttributionRecorder.h"
+#include "services/EventRecorder.h"
 
 // A headless game scene for room play: a world with physics and delayed calls, a camera
 // with the room view on, a games manager, fresh stored settings and a temporary data
@@ -38,8 +37,8 @@ protected:
         RegisterRoomComponents();
         engine::Resources::SetContentRoot(std::string(PLAYHOUSE_FIXTURES_DIR) + "/room");
         engine::Resources::ClearCache();
-        services::AnalyticsRecorder::Instance().Clear();
-        services::AttributionRecorder::Instance().Clear();
+        services::EventRecorder::Analytics().Clear();
+        services::EventRecorder::Attribution().Clear();
         world = std::make_unique<engine::World>();
         physics = std::make_unique<engine::Physics2D>(*world);
         calls = std::make_unique<engine::DelayedCalls>(*world);
