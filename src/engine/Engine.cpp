@@ -39,12 +39,9 @@ Engine::Engine(const EngineOptions& options) : _previous(_current), _options(opt
 
 Engine::~Engine() {
     // Scenes go first so that components let go of subsystems while they still exist.
-    for (auto& root : std::vector<Node*>([&] {
-             std::vector<Node*> r;
-             for (auto& n : _world->Roots()) r.push_back(n.get());
-             return r;
-         }()))
-        _world->DestroyImmediate(root);
+    std::vector<Node*> roots;
+    for (auto& root : _world->Roots()) roots.push_back(root.get());
+    for (Node* root : roots) _world->DestroyImmediate(root);
     _renderer.reset();
     _tweens.reset();
     _delayed.reset();
