@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/content/Registry.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/World.h"

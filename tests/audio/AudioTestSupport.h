@@ -8,33 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
-
 namespace audiotest {
-
-// Collects log lines while alive, then puts the previous logger back.
-class LogCapture {
-public:
-    LogCapture()
-        : _previous(spdlog::default_logger()),
-          _sink(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256)) {
-        auto logger = std::make_shared<spdlog::logger>("capture", _sink);
-        logger->set_level(spdlog::level::debug);
-        spdlog::set_default_logger(logger);
-    }
-    ~LogCapture() { spdlog::set_default_logger(_previous); }
-
-    int Count(const std::string& needle) const {
-        int n = 0;
-        for (const auto& line : _sink->last_formatted()) n += line.find(needle) != std::string::npos;
-        return n;
-    }
-
-private:
-    std::shared_ptr<spdlog::logger> _previous;
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> _sink;
-};
 
 // A fresh content folder with a Sounds/ subfolder, removed afterwards.
 class TempContent {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioTestSupport.h"
+#include "support/LogCapture.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/EffectSource.h"
 #include "engine/audio/MusicSource.h"
@@ -84,7 +85,7 @@ TEST_F(MixerAudio, LoopRunsOnAChannelBesideOneShots) {
 }
 
 TEST_F(MixerAudio, UndecodableFileIsLoggedOnceAndSilent) {
-    audiotest::LogCapture log;
+    LogCapture log;
     auto clip = device.Clip("BROKEN");
     EXPECT_FALSE(clip->IsNull());  // the file exists; only decoding tells
     EffectSource fx(device);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioTestSupport.h"
+#include "support/LogCapture.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/EffectSource.h"
 #include "engine/audio/Haptics.h"
@@ -148,7 +149,7 @@ TEST_F(NullAudio, VolumeIsClampedAndNonNumbersIgnored) {
         {std::numeric_limits<float>::infinity(), 0.3f},
         {std::numeric_limits<float>::quiet_NaN(), 0.3f},
     };
-    audiotest::LogCapture log;
+    LogCapture log;
     MusicSource music(device);
     EffectSource fx(device);
     for (const auto& c : cases) {
@@ -165,7 +166,7 @@ TEST_F(NullAudio, VolumeIsClampedAndNonNumbersIgnored) {
 }
 
 TEST_F(NullAudio, MissingClipIsLoggedOnceAndSilent) {
-    audiotest::LogCapture log;
+    LogCapture log;
     auto clip = device.Clip("NO_SUCH_SOUND");
     ASSERT_TRUE(clip);
     EXPECT_TRUE(clip->IsNull());
@@ -195,7 +196,7 @@ TEST_F(NullAudio, MissingClipIsLoggedOnceAndSilent) {
 TEST_F(NullAudio, ClipNamesThatLeaveTheSoundsFolderAreRefused) {
     // A real file one level up must not be reachable through a crafted name.
     content.WriteWav("../Outside.wav");
-    audiotest::LogCapture log;
+    LogCapture log;
     for (const std::string name : {"../Outside", "", "..", "a/b", "a\\b"}) {
         EXPECT_TRUE(device.Clip(name)->IsNull()) << name;
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/TempFolder.h"
+#include "support/TempFolder.h"
 #include "core/SingletonRegistry.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerInput.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
 #include "engine/time/LocalClock.h"

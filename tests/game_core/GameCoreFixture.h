@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "core/SingletonRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/store/DataFolder.h"

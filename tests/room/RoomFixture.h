@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "../core/TempFolder.h"
+#include "support/TempFolder.h"
 #include "core/SingletonRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/input/PointerEvent.h"

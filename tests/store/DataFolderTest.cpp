@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/store/DataFolder.h"
 
 namespace fs = std::filesystem;
