@@ -7,17 +7,11 @@
 #include <spdlog/spdlog.h>
 
 #include "core/SingletonRegistry.h"
-#include "engine/content/Registry.h"
-#include "engine/render/AnimatorComponents.h"
-#include "engine/render/TextStyle.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
 #include "ui/Toast.h"
 #include "ui/ToastService.h"
 #include "ui/WidgetComponents.h"
@@ -25,19 +19,7 @@
 namespace {
 
 void RegisterClasses() {
-    engine::RegisterAnimationComponents();
-    engine::Registry::AddEnum<engine::HorizontalAlign>("HorizontalAlign", {{"Left", engine::HorizontalAlign::Left},
-                                                                           {"Center", engine::HorizontalAlign::Center},
-                                                                           {"Right", engine::HorizontalAlign::Right}});
-    engine::Registry::AddEnum<engine::VerticalAlign>("VerticalAlign", {{"Top", engine::VerticalAlign::Top},
-                                                                       {"Middle", engine::VerticalAlign::Middle},
-                                                                       {"Bottom", engine::VerticalAlign::Bottom}});
-    engine::Registry::AddStruct<engine::TextStyle>("TextStyle");
-    engine::Registry::Add<engine::RectTransform>("RectTransform");
-    engine::Registry::Add<engine::AlphaGroup>("AlphaGroup");
-    engine::Registry::Add<engine::Graphic>("Graphic");
-    engine::Registry::Add<engine::Image>("Image");
-    engine::Registry::Add<engine::Text>("Text");
+    engine::RegisterUiComponents();
     RegisterWidgetComponents();
 }
 

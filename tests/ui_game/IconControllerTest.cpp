@@ -7,7 +7,6 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/Registry.h"
 #include "engine/physics/PhysicsComponents.h"
-#include "engine/render/AnimatorComponents.h"
 #include "engine/input/PointerInput.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -16,6 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiComponents.h"
 #include "ui/IconController.h"
 #include "ui/WidgetComponents.h"
 
@@ -99,8 +99,7 @@ TEST_F(IconControllerTest, FollowsThePointerAndShowsItsEmotionOnTheHairOnly) {
 
 TEST_F(IconControllerTest, TheShippedIconTemplateLoadsAsATriggerOnTop) {
     engine::RegisterPhysicsComponents();
-    engine::RegisterAnimationComponents();  // sprite paths
-    engine::Registry::Add<engine::SpriteRenderer>("SpriteRenderer");
+    engine::RegisterUiComponents();  // also the renderer's: sprites and sprite renderers
     engine::Node* made = engine::Instantiate("Prefabs/UI/EmotionIcon");
     ASSERT_NE(made, nullptr);
     auto* fromTemplate = made->GetComponent<IconController>();

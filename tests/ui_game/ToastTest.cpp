@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "../game_core/GameCoreFixture.h"
-#include "engine/content/Registry.h"
-#include "engine/render/AnimatorComponents.h"
 #include "engine/scene/StateDump.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/AlphaGroup.h"
@@ -12,9 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
 #include "ui/Toast.h"
 #include "ui/ToastService.h"
-#include "UiRegistration.h"
+#include "ui/WidgetComponents.h"
 
 namespace {
 
@@ -23,7 +22,8 @@ class ToastTest : public GameCoreFixture {
 protected:
     void SetUp() override {
         GameCoreFixture::SetUp();
-        RegisterWidgetTemplateClasses();
+        engine::RegisterUiComponents();
+        RegisterWidgetComponents();
         tweens = std::make_unique<engine::tween::Tweens>(World());
         engine::Node* canvas = World().CreateNode("Canvas");
         canvas->AddComponent<engine::Canvas>();
