@@ -32,6 +32,7 @@ protected:
         auto* gm = detached->AddComponent<GamesManager>();
         for (int i = 0; i < materials; ++i) gm->ListMaterial().push_back(engine::Material::Create("Dress" + std::to_string(i)));
         world->Adopt(std::move(detached));
+        manager = gm;  // the fixture's manager is gone; later steps use this one
         return gm;
     }
 };

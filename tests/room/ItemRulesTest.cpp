@@ -112,8 +112,8 @@ TEST_F(RoomFixture, SnowmanLandsTwoUnitsBesideTheSeesawCentre) {
         EXPECT_NEAR(snowman->GetNode().Position().y, 4.2f, 1e-5);
         EXPECT_TRUE(controller->IsTilting());
         EXPECT_EQ(controller->LastIsLeft(), c.left);
+        // The snowman now hangs under the seesaw and goes with it.
         world->DestroyImmediate(&seesaw->GetNode());
-        world->DestroyImmediate(&snowman->GetNode());
     }
 }
 
@@ -142,7 +142,7 @@ TEST_F(RoomFixture, BasketChildrenAreLayeredBelowItTableChildrenAbove) {
             EXPECT_EQ(mid->IndexLayer, 52);
             EXPECT_EQ(low->IndexLayer, 53);
         }
-        for (Item* i : {receiver, high, mid, low}) world->DestroyImmediate(&i->GetNode());
+        world->DestroyImmediate(&receiver->GetNode());  // its children go with it
     }
 }
 
