@@ -1,16 +1,12 @@
 #include "engine/render/AnimationClip.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
 
 #include "engine/render/AnimationClipBindings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
-#include "engine/content/Resources.h"
+#include "engine/content/CachedResource.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -343,40 +339,17 @@ void AnimationClip::Apply(Node& root, float time) const {
 }
 
 namespace {
-std::map<std::string, std::shared_ptr<const AnimationClip>>& ClipCache() {
-    static std::map<std::string, std::shared_ptr<const AnimationClip>> cache;
+// A clip without a name is named after the last part of its path.
+CachedResource<AnimationClip>& ClipCache() {
+    static CachedResource<AnimationClip> cache("animation clip", &CachedResource<AnimationClip>::LastPart);
     return cache;
-}
-std::set<std::string>& ReportedClips() {
-    static std::set<std::string> reported;
-    return reported;
 }
 }  // namespace
 
 std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& resourcePath) {
-    auto& cache = ClipCache();
-    auto& reported = ReportedClips();
-    if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
-    std::string error;
-    std::shared_ptr<const AnimationClip> result;
-    if (auto json = Resources::LoadJson(resourcePath, &error)) {
-        if (auto clip = FromJson(*json, &error)) {
-            if (clip->Name.empty()) clip->Name = resourcePath.substr(resourcePath.find_last_of('/') + 1);
-            result = std::make_shared<const AnimationClip>(std::move(*clip));
-        }
-    }
-    if (!result) {
-        if (reported.insert(resourcePath).second)
-            spdlog::error("animation clip \"{}\": {}", resourcePath, error);
-        return nullptr;
-    }
-    cache[resourcePath] = result;
-    return result;
+    return ClipCache().Load(resourcePath);
 }
 
-void AnimationClip::ClearCache() {
-    ClipCache().clear();
-    ReportedClips().clear();
-}
+void AnimationClip::ClearCache() { ClipCache().Clear(); }
 
 }  // namespace engine

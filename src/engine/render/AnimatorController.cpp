@@ -1,11 +1,6 @@
 #include "engine/render/AnimatorController.h"
 
-#include <spdlog/spdlog.h>
-
-#include <map>
-#include <set>
-
-#include "engine/content/Resources.h"
+#include "engine/content/CachedResource.h"
 
 namespace engine {
 
@@ -119,13 +114,9 @@ bool ReadTransitions(const Json& json, AnimatorController& ac, std::string* erro
     return true;
 }
 
-std::map<std::string, std::shared_ptr<const AnimatorController>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
+CachedResource<AnimatorController>& Cache() {
+    static CachedResource<AnimatorController> cache("animator controller");
     return cache;
-}
-std::set<std::string>& Reported() {
-    static std::set<std::string> reported;
-    return reported;
 }
 
 }  // namespace
@@ -152,28 +143,10 @@ std::optional<AnimatorController> AnimatorController::FromJson(const Json& json,
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& resourcePath) {
-    if (auto it = Cache().find(resourcePath); it != Cache().end()) return it->second;
-    std::string error;
-    std::shared_ptr<const AnimatorController> result;
-    if (auto json = Resources::LoadJson(resourcePath, &error)) {
-        if (auto ac = FromJson(*json, &error)) {
-            if (ac->Name.empty()) ac->Name = resourcePath;
-            result = std::make_shared<const AnimatorController>(std::move(*ac));
-        }
-    }
-    if (!result) {
-        if (Reported().insert(resourcePath).second)
-            spdlog::error("animator controller \"{}\": {}", resourcePath, error);
-        return nullptr;
-    }
-    Cache()[resourcePath] = result;
-    return result;
+    return Cache().Load(resourcePath);
 }
 
-void AnimatorController::ClearCache() {
-    Cache().clear();
-    Reported().clear();
-}
+void AnimatorController::ClearCache() { Cache().Clear(); }
 
 int AnimatorController::FindState(const std::string& name) const {
     for (size_t i = 0; i < States.size(); ++i)

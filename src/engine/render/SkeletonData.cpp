@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "engine/render/AnimationClip.h"
-#include "engine/content/Resources.h"
+#include "engine/content/CachedResource.h"
 #include "engine/render/Skeleton.h"
 
 namespace engine {
@@ -226,13 +225,9 @@ const K* KeyAt(const std::vector<K>& keys, float time, size_t* index = nullptr) 
     return &*(it - 1);
 }
 
-std::map<std::string, std::shared_ptr<const SkeletonData>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const SkeletonData>> cache;
+CachedResource<SkeletonData>& Cache() {
+    static CachedResource<SkeletonData> cache("skeleton");
     return cache;
-}
-std::set<std::string>& ReportedFiles() {
-    static std::set<std::string> reported;
-    return reported;
 }
 
 }  // namespace
@@ -301,28 +296,10 @@ std::optional<SkeletonData> SkeletonData::FromJson(const Json& json, std::string
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& resourcePath) {
-    if (auto it = Cache().find(resourcePath); it != Cache().end()) return it->second;
-    std::string error;
-    std::shared_ptr<const SkeletonData> result;
-    if (auto json = Resources::LoadJson(resourcePath, &error)) {
-        if (auto d = FromJson(*json, &error)) {
-            if (d->Name.empty()) d->Name = resourcePath;
-            result = std::make_shared<const SkeletonData>(std::move(*d));
-        }
-    }
-    if (!result) {
-        if (ReportedFiles().insert(resourcePath).second)
-            spdlog::error("skeleton \"{}\": {}", resourcePath, error);
-        return nullptr;
-    }
-    Cache()[resourcePath] = result;
-    return result;
+    return Cache().Load(resourcePath);
 }
 
-void SkeletonData::ClearCache() {
-    Cache().clear();
-    ReportedFiles().clear();
-}
+void SkeletonData::ClearCache() { Cache().Clear(); }
 
 int SkeletonData::FindBone(const std::string& name) const {
     for (size_t i = 0; i < Bones.size(); ++i)
