@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
 
@@ -18,6 +19,16 @@ struct BodyState {
     b2Vec2 LastPosition{0, 0};
     float LastAngle = 0;
 };
+
+// Box2D's body kind for ours.
+inline b2BodyType ToBox2D(RigidbodyType2D t) {
+    switch (t) {
+        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+        case RigidbodyType2D::Static: return b2_staticBody;
+    }
+    return b2_dynamicBody;
+}
 
 // Box2D leaves a dynamic body without dense fixtures (only triggers, or none) massless,
 // and a massless body ignores gravity. Such a body weighs one unit instead.

@@ -23,15 +23,6 @@ namespace {
 constexpr float DEFAULT_FRICTION = 0.4f;
 constexpr float REL_EPSILON = 1e-4f;
 
-b2BodyType ToBox2D(RigidbodyType2D t) {
-    switch (t) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-    }
-    return b2_dynamicBody;
-}
-
 uint64_t OrderKey(const Collider2D* c) { return c->Sequence() ? c->Sequence() : UINT64_MAX; }
 
 bool ByCreation(const Collider2D* a, const Collider2D* b) { return OrderKey(a) < OrderKey(b); }

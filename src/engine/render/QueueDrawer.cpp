@@ -14,6 +14,17 @@ namespace {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// The texels `uv` covers (mirrored uvs give the same box), at least one pixel each way.
+SDL_Rect SourceRect(SDL_Texture* tex, const Rect& uv) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const float u0 = std::min(uv.xMin, uv.xMax), u1 = std::max(uv.xMin, uv.xMax);
+    const float v0 = std::min(uv.yMin, uv.yMax), v1 = std::max(uv.yMin, uv.yMax);
+    const int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
+    return {sx, sy, std::max(1, static_cast<int>(std::lround(u1 * tw)) - sx),
+            std::max(1, static_cast<int>(std::lround(v1 * th)) - sy)};
+}
+
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -147,14 +158,8 @@ void QueueDrawer::DrawOne(const RenderQueue& queue, const DrawCommand& cmd, cons
             SDL_RenderFillRectF(_renderer, &dst);
             return;
         }
-        int tw = 0, th = 0;
-        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
         const Rect& uv = cmd.Uv;
-        const float u0 = std::min(uv.xMin, uv.xMax), u1 = std::max(uv.xMin, uv.xMax);
-        const float v0 = std::min(uv.yMin, uv.yMax), v1 = std::max(uv.yMin, uv.yMax);
-        const int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
-        const SDL_Rect src{sx, sy, std::max(1, static_cast<int>(std::lround(u1 * tw)) - sx),
-                           std::max(1, static_cast<int>(std::lround(v1 * th)) - sy)};
+        const SDL_Rect src = SourceRect(tex, uv);
         // Within half a pixel of the picture's own size: place it on whole pixels so the
         // software renderer copies it unscaled (several times faster, and sharper).
         if (std::fabs(dst.w - src.w) < 0.5f && std::fabs(dst.h - src.h) < 0.5f) {
@@ -179,14 +184,8 @@ void QueueDrawer::DrawOne(const RenderQueue& queue, const DrawCommand& cmd, cons
     const float fx = p[3].x - p[0].x, fy = p[3].y - p[0].y;  // left edge
     const float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
     if (tex && w > 0 && h > 0 && std::fabs(ex * fx + ey * fy) < 1e-3f * w * h) {
-        int tw = 0, th = 0;
-        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
         const Rect& uv = cmd.Uv;
-        const float u0 = std::min(uv.xMin, uv.xMax), u1 = std::max(uv.xMin, uv.xMax);
-        const float v0 = std::min(uv.yMin, uv.yMax), v1 = std::max(uv.yMin, uv.yMax);
-        const int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
-        const SDL_Rect src{sx, sy, std::max(1, static_cast<int>(std::lround(u1 * tw)) - sx),
-                           std::max(1, static_cast<int>(std::lround(v1 * th)) - sy)};
+        const SDL_Rect src = SourceRect(tex, uv);
         const float cx = (p[0].x + p[2].x) * 0.5f, cy = (p[0].y + p[2].y) * 0.5f;
         const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
         const bool mirrored = ex * fy - ey * fx > 0;  // y points down in pixels
@@ -220,37 +219,29 @@ void QueueDrawer::DrawOne(const RenderQueue& queue, const DrawCommand& cmd, cons
     SDL_RenderGeometry(_renderer, tex, quad, 4, QUAD_INDICES, 6);
 }
 
-SDL_Texture* QueueDrawer::Scratch(int width, int height) {
-    if (!_scratch.IsValidFor(_epoch) || _scratch.Width < width || _scratch.Height < height) {
-        _scratch.Release();
-        const int w = std::max(width, _scratch.Width), h = std::max(height, _scratch.Height);
-        _scratch.Tex = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!_scratch.Tex) {
-            spdlog::error("Renderer: no scratch target {}x{}: {}", w, h, SDL_GetError());
+SDL_Texture* QueueDrawer::Grown(GpuTexture& held, int access, const char* what, int width, int height, bool blend) {
+    if (!held.IsValidFor(_epoch) || held.Width < width || held.Height < height) {
+        held.Release();
+        const int w = std::max(width, held.Width), h = std::max(height, held.Height);
+        held.Tex = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, access, w, h);
+        if (!held.Tex) {
+            spdlog::error("Renderer: no {} {}x{}: {}", what, w, h, SDL_GetError());
             return nullptr;
         }
-        _scratch.Epoch = _epoch;
-        _scratch.Width = w;
-        _scratch.Height = h;
+        held.Epoch = _epoch;
+        held.Width = w;
+        held.Height = h;
+        if (blend) SDL_SetTextureBlendMode(held.Tex, SDL_BLENDMODE_BLEND);
     }
-    return _scratch.Tex;
+    return held.Tex;
+}
+
+SDL_Texture* QueueDrawer::Scratch(int width, int height) {
+    return Grown(_scratch, SDL_TEXTUREACCESS_TARGET, "scratch target", width, height);
 }
 
 SDL_Texture* QueueDrawer::Stream(int width, int height) {
-    if (!_stream.IsValidFor(_epoch) || _stream.Width < width || _stream.Height < height) {
-        _stream.Release();
-        const int w = std::max(width, _stream.Width), h = std::max(height, _stream.Height);
-        _stream.Tex = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (!_stream.Tex) {
-            spdlog::error("Renderer: no streaming texture {}x{}: {}", w, h, SDL_GetError());
-            return nullptr;
-        }
-        _stream.Epoch = _epoch;
-        _stream.Width = w;
-        _stream.Height = h;
-        SDL_SetTextureBlendMode(_stream.Tex, SDL_BLENDMODE_BLEND);
-    }
-    return _stream.Tex;
+    return Grown(_stream, SDL_TEXTUREACCESS_STREAMING, "streaming texture", width, height, true);
 }
 
 // Masked draws: the run is drawn alone into a transparent scratch (premultiplied by the

@@ -49,6 +49,10 @@ private:
     bool PixelBox(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass, SDL_Rect& out) const;
     SDL_Texture* Scratch(int width, int height);
     SDL_Texture* Stream(int width, int height);
+    // `held` made at least width x height (never smaller than it was) for this renderer;
+    // null, logged, when SDL cannot make it. `blend` is set on a new texture.
+    SDL_Texture* Grown(GpuTexture& held, int access, const char* what, int width, int height,
+                       bool blend = false);
     void ApplyClip(const DrawCommand& cmd, const Pass& pass);
 
     SDL_Renderer* _renderer = nullptr;

@@ -5,12 +5,7 @@
 namespace engine {
 
 void SpriteRenderer::WorldCorners(Vec2 out[4]) const {
-    const Rect local = _sprite ? _sprite->LocalBounds() : Rect{};
-    const Affine2& m = GetNode().WorldMatrix();
-    out[0] = m.Apply({local.xMin, local.yMin});
-    out[1] = m.Apply({local.xMax, local.yMin});
-    out[2] = m.Apply({local.xMax, local.yMax});
-    out[3] = m.Apply({local.xMin, local.yMax});
+    GetNode().WorldMatrix().ApplyCorners(_sprite ? _sprite->LocalBounds() : Rect{}, out);
 }
 
 Rect SpriteRenderer::Bounds() const {

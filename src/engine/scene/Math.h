@@ -74,6 +74,13 @@ struct Affine2 {
     }
     constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     constexpr Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    // The corners of `r` transformed, counter-clockwise from (xMin, yMin).
+    constexpr void ApplyCorners(const Rect& r, Vec2 out[4]) const {
+        out[0] = Apply({r.xMin, r.yMin});
+        out[1] = Apply({r.xMax, r.yMin});
+        out[2] = Apply({r.xMax, r.yMax});
+        out[3] = Apply({r.xMin, r.yMax});
+    }
     Affine2 Inverse() const {
         const float det = a * d - b * c;
         if (std::fabs(det) < 1e-12f) return {};

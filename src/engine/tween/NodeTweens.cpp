@@ -18,6 +18,17 @@ Tween NodeTween(Node* node, T to, float duration, Get get, Set set) {
     return To<T>([node, get] { return get(*node); }, [node, set](T v) { set(*node, v); }, to, duration)
         .SetTarget(node);
 }
+
+// One axis of a vector property; the other axes keep the values they have at each step.
+Tween AxisTween(Node* node, float to, float duration, float Vec3::*axis, Vec3 (Node::*get)() const,
+                void (Node::*set)(Vec3)) {
+    return NodeTween(node, to, duration, [axis, get](Node& n) { return (n.*get)().*axis; },
+                     [axis, get, set](Node& n, float v) {
+                         Vec3 p = (n.*get)();
+                         p.*axis = v;
+                         (n.*set)(p);
+                     });
+}
 }  // namespace
 
 Tween DOMove(Node* node, Vec3 to, float duration) {
@@ -26,19 +37,11 @@ Tween DOMove(Node* node, Vec3 to, float duration) {
 }
 
 Tween DOMoveX(Node* node, float x, float duration) {
-    return NodeTween(node, x, duration, [](Node& n) { return n.Position().x; }, [](Node& n, float v) {
-        Vec3 p = n.Position();
-        p.x = v;
-        n.SetPosition(p);
-    });
+    return AxisTween(node, x, duration, &Vec3::x, &Node::Position, &Node::SetPosition);
 }
 
 Tween DOMoveY(Node* node, float y, float duration) {
-    return NodeTween(node, y, duration, [](Node& n) { return n.Position().y; }, [](Node& n, float v) {
-        Vec3 p = n.Position();
-        p.y = v;
-        n.SetPosition(p);
-    });
+    return AxisTween(node, y, duration, &Vec3::y, &Node::Position, &Node::SetPosition);
 }
 
 Tween DOLocalMove(Node* node, Vec3 to, float duration) {
@@ -47,19 +50,11 @@ Tween DOLocalMove(Node* node, Vec3 to, float duration) {
 }
 
 Tween DOLocalMoveX(Node* node, float x, float duration) {
-    return NodeTween(node, x, duration, [](Node& n) { return n.LocalPosition().x; }, [](Node& n, float v) {
-        Vec3 p = n.LocalPosition();
-        p.x = v;
-        n.SetLocalPosition(p);
-    });
+    return AxisTween(node, x, duration, &Vec3::x, &Node::LocalPosition, &Node::SetLocalPosition);
 }
 
 Tween DOLocalMoveY(Node* node, float y, float duration) {
-    return NodeTween(node, y, duration, [](Node& n) { return n.LocalPosition().y; }, [](Node& n, float v) {
-        Vec3 p = n.LocalPosition();
-        p.y = v;
-        n.SetLocalPosition(p);
-    });
+    return AxisTween(node, y, duration, &Vec3::y, &Node::LocalPosition, &Node::SetLocalPosition);
 }
 
 Tween DOScale(Node* node, float to, float duration) { return DOScale(node, Vec3{to, to, to}, duration); }
@@ -70,19 +65,11 @@ Tween DOScale(Node* node, Vec3 to, float duration) {
 }
 
 Tween DOScaleX(Node* node, float x, float duration) {
-    return NodeTween(node, x, duration, [](Node& n) { return n.LocalScale().x; }, [](Node& n, float v) {
-        Vec3 s = n.LocalScale();
-        s.x = v;
-        n.SetLocalScale(s);
-    });
+    return AxisTween(node, x, duration, &Vec3::x, &Node::LocalScale, &Node::SetLocalScale);
 }
 
 Tween DOScaleY(Node* node, float y, float duration) {
-    return NodeTween(node, y, duration, [](Node& n) { return n.LocalScale().y; }, [](Node& n, float v) {
-        Vec3 s = n.LocalScale();
-        s.y = v;
-        n.SetLocalScale(s);
-    });
+    return AxisTween(node, y, duration, &Vec3::y, &Node::LocalScale, &Node::SetLocalScale);
 }
 
 Tween DORotate(Node* node, float z, float duration) {

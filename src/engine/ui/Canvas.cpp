@@ -19,8 +19,8 @@ namespace engine {
 namespace {
 
 Rect BoxOf(const Affine2& m, const Rect& r) {
-    const Vec2 c[4] = {m.Apply({r.xMin, r.yMin}), m.Apply({r.xMax, r.yMin}), m.Apply({r.xMax, r.yMax}),
-                       m.Apply({r.xMin, r.yMax})};
+    Vec2 c[4];
+    m.ApplyCorners(r, c);
     Rect out{c[0].x, c[0].y, c[0].x, c[0].y};
     for (int i = 1; i < 4; ++i) out = out.Union({c[i].x, c[i].y, c[i].x, c[i].y});
     return out;

@@ -117,11 +117,7 @@ bool RectTransform::ScreenCorners(Vec2 out[4]) {
     if (!canvas) return false;
     canvas->Layout();
     const Affine2 m = canvas->LocalToScreen(GetNode());
-    const Rect r = LocalRect();
-    out[0] = m.Apply({r.xMin, r.yMin});
-    out[1] = m.Apply({r.xMax, r.yMin});
-    out[2] = m.Apply({r.xMax, r.yMax});
-    out[3] = m.Apply({r.xMin, r.yMax});
+    m.ApplyCorners(LocalRect(), out);
     return true;
 }
 
