@@ -5,6 +5,7 @@
 #include "core/UserData.h"
 #include "dolls/DollController.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/Registry.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/ParticleSystem.h"
@@ -202,6 +203,36 @@ void GamesManager::DestroyIcon() {
     _currentIcon = nullptr;
     IsDragIcon = false;
     ActiveButton.Invoke();
+}
+
+namespace {
+
+// Calls a registered method on the first live component of a class; false when the scene
+// has none (the prop is not in this castle) or the class has no such method.
+bool InvokeOnFirst(std::string_view className, std::string_view method, const std::string& arg) {
+    engine::World* world = engine::World::Current();
+    if (!world) return false;
+    engine::Component* found = nullptr;
+    for (auto& root : world->Roots()) {
+        root->VisitSubtree([&](engine::Node& n) {
+            if (found || !n.ActiveInHierarchy()) return;
+            for (auto& c : n.Components())
+                if (className == c->ClassName()) { found = c.get(); return; }
+        });
+        if (found) break;
+    }
+    return found && engine::Registry::Invoke(*found, method, arg);
+}
+
+}  // namespace
+
+void GamesManager::ShowScollHand() {
+    if (!InvokeOnFirst("ClosetManager", "SetActiveHand", "1")) spdlog::debug("GamesManager: no closet to show the hand");
+}
+
+void GamesManager::DollInStage() {
+    InvokeOnFirst("VinylController", "IsOnStage", "1");
+    InvokeOnFirst("StageController", "DisplayStar", "1");
 }
 
 bool GamesManager::IsOverUI() { return engine::EventSystem::UiHitCountAt(engine::PointerInput::Position()) > 0; }

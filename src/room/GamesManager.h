@@ -86,6 +86,9 @@ public:
     void LoadDataDrawDress();
     void SetDataIcon(int id);
     void DestroyIcon();
+    // Props reached by class name: the closet's scroll hint, the vinyl player and the stage.
+    void ShowScollHand();
+    void DollInStage();
     static bool IsOverUI();
     // The pictures' textures become the "_MainTex" of the painted-dress materials.
     void ApplyPicturesToMaterials();

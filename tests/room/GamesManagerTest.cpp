@@ -10,6 +10,7 @@
 #include "engine/store/Files.h"
 #include "room/Room.h"
 #include "sdk/SDKManager.h"
+#include "engine/content/Registry.h"
 #include "engine/scene/StateDump.h"
 
 namespace {
@@ -150,6 +151,25 @@ TEST_F(RoomFixture, EventsReachTheRecordersFilesAndDump) {
     EXPECT_EQ(first["name"], "af_inters_displayed");
     EXPECT_TRUE(first["time"].is_number());
     EXPECT_TRUE(fs::exists(_temp.Path() / "analytics.jsonl"));
+}
+
+// Stands in for the closet prop: records what the games manager asked of it.
+class FakeCloset : public engine::ComponentT<FakeCloset> {
+public:
+    std::vector<int> Calls;
+    void SetActiveHand(int active) { Calls.push_back(active); }
+    static void Describe(engine::ClassBuilder<FakeCloset>& c) { c.Method("SetActiveHand", &FakeCloset::SetActiveHand); }
+};
+
+TEST_F(GamesManagerTest, PropsAreReachedByClassNameWhenTheCastleHasThem) {
+    manager->ShowScollHand();  // no closet in this castle: nothing happens
+    engine::Registry::Add<FakeCloset>("ClosetManager");
+    auto* closet = world->CreateNode("Closet")->AddComponent<FakeCloset>();
+    manager->ShowScollHand();
+    EXPECT_EQ(closet->Calls, std::vector<int>{1});
+    closet->GetNode().SetActive(false);  // an inactive prop is not asked
+    manager->ShowScollHand();
+    EXPECT_EQ(closet->Calls.size(), 1u);
 }
 
 }  // namespace
