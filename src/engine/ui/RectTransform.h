@@ -24,7 +24,7 @@ public:
 
     Vec2 AnchoredPosition();
     void SetAnchoredPosition(Vec2 v);
-    // Distances of the box's corners from the anchor corners (Unity-style offsets).
+    // Distances of the box's corners from the anchor corners.
     Vec2 OffsetMin();
     Vec2 OffsetMax();
     void SetOffsetMin(Vec2 v);
