@@ -1,5 +1,7 @@
 #include "room/Room.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "dolls/DollController.h"
@@ -103,6 +105,7 @@ void Room::ReloadMap(int index) {
     GamesManager* gm = Manager();
     ListItems.clear();
     _listItemHasParent.clear();
+    _restoredWithParent.clear();
     if (gm) gm->ListDolls.clear();
 
     const std::string folder = ITEMS_FOLDER_PREFIX + std::to_string(index);
@@ -129,7 +132,10 @@ void Room::ReloadMap(int index) {
             const ItemData& record = _listData[i];
             item->SetOriginPos(record);
             item->SetData(false, id, record);
-            if (record.IdParent != Item::NO_ID) _listItemHasParent.emplace_back(item);
+            if (record.IdParent != Item::NO_ID) {
+                _listItemHasParent.emplace_back(item);
+                _restoredWithParent.emplace_back(item);
+            }
             SetDataFromJson(*item, record);
         } else {
             const Item* prototype = Item::PrototypeOf(*blueprint);
@@ -231,7 +237,12 @@ void Room::SetParentForItem() {
         // A file naming the item itself or one of its own children as parent is skipped.
         if (!parent || parent == item || !parent->NodePtr() || parent->GetNode().IsDescendantOf(item->NodePtr()))
             continue;
+        // A saved scale is the scale under the parent: hanging the item back keeps it, or a
+        // child of a scaled receiver (the sofa) would shrink a little on every visit.
+        const bool fromFile = std::find(_restoredWithParent.begin(), _restoredWithParent.end(), item) != _restoredWithParent.end();
+        const engine::Vec3 savedScale = item->GetNode().LocalScale();
         item->SetParentItem(&parent->GetNode());
+        if (fromFile) item->GetNode().SetLocalScale(savedScale);
         parent->ListChild().emplace_back(item);
         parent->SetLayerListChild(*parent);
     }

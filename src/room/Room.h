@@ -72,6 +72,7 @@ private:
     int _roomIndex = 0;
     std::vector<ItemData> _listData;
     std::vector<engine::Ref<Item>> _listItemHasParent;
+    std::vector<engine::Ref<Item>> _restoredWithParent;  // the ones whose scale came from the file
     // Last known record of every slot: what a slot whose item is gone (or whose template did
     // not load) writes, so every later record stays on its own template.
     std::vector<ItemData> _lastRecords;

@@ -142,6 +142,21 @@ TEST_F(RoomLoadTest, EveryRecordFieldSurvivesSaveAndLoad) {
     }
 }
 
+TEST_F(RoomLoadTest, ChildOfAScaledReceiverKeepsItsSizeVisitAfterVisit) {
+    Room* room = Open();
+    At(*room, 1)->GetNode().SetLocalScale({1.25f, 1.25f, 1});  // a receiver drawn larger, as the sofa is
+    const engine::Vec3 worldScale = At(*room, 11)->GetNode().LossyScale();
+    const engine::Vec3 localScale = At(*room, 11)->GetNode().LocalScale();
+    for (int visit = 0; visit < 3; ++visit) {
+        manager->SaveDataRoom();
+        room = Open();
+        const engine::Node& toy = At(*room, 11)->GetNode();
+        ASSERT_EQ(toy.Parent(), &At(*room, 1)->GetNode());
+        EXPECT_NEAR(toy.LossyScale().x, worldScale.x, 1e-5) << "visit " << visit;
+        EXPECT_NEAR(toy.LocalScale().y, localScale.y, 1e-5) << "visit " << visit;
+    }
+}
+
 TEST_F(RoomLoadTest, TenRecordsForTwelveTemplates) {
     Room* room = Open();
     std::vector<ItemData> records = Records(*room);
