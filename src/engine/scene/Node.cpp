@@ -58,7 +58,14 @@ void Node::RefreshActive(bool parentActive, bool parentLive) {
             }
         }
     }
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->RefreshActive(_activeInHierarchy, _live);
+    if (_children.empty()) return;
+    // A callback may move a child away (or bring one in, which refreshes itself); walk a
+    // snapshot so one leaving does not make the next one be skipped.
+    std::vector<Ref<Node>> children;
+    children.reserve(_children.size());
+    for (auto& c : _children) children.emplace_back(c.get());
+    for (auto& ref : children)
+        if (Node* child = ref.Get(); child && child->_parent == this) child->RefreshActive(_activeInHierarchy, _live);
 }
 
 Node* Node::Root() {

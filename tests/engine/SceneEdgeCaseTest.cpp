@@ -1,0 +1,59 @@
+// Scene changes made from inside lifecycle callbacks, and trees moving between
+// a live scene and detached copies.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Signal.h"
+#include "engine/scene/World.h"
+
+using namespace engine;
+
+namespace {
+
+// A component whose callbacks run whatever the test puts in them.
+class Hook : public ComponentT<Hook> {
+public:
+    std::function<void(Hook&)> OnAwake, OnEnabled, OnDisabled, OnDestroyed, OnUpdated;
+    int Updates = 0;
+    void Awake() override { if (OnAwake) OnAwake(*this); }
+    void OnEnable() override { if (OnEnabled) OnEnabled(*this); }
+    void OnDisable() override { if (OnDisabled) OnDisabled(*this); }
+    void OnDestroy() override { if (OnDestroyed) OnDestroyed(*this); }
+    void Update() override { ++Updates; if (OnUpdated) OnUpdated(*this); }
+};
+
+class SceneEdgeCaseTest : public ::testing::Test {
+protected:
+    World world;
+};
+
+TEST_F(SceneEdgeCaseTest, ChildLeavingDuringActivationDoesNotSkipItsSibling) {
+    // First child moves itself elsewhere from OnEnable / OnDisable; the second must still follow its parent.
+    for (const bool leaveOnEnable : {true, false}) {
+        SCOPED_TRACE(leaveOnEnable ? "OnEnable" : "OnDisable");
+        Node* parent = world.CreateNode("P");
+        Node* elsewhere = world.CreateNode("Elsewhere");
+        Node* first = parent->CreateChild("First");
+        Node* second = parent->CreateChild("Second");
+        Hook* h = first->AddComponent<Hook>();
+        Hook* h2 = second->AddComponent<Hook>();
+        parent->SetActive(false);
+        auto leave = [&](Hook& self) { self.GetNode().SetParent(elsewhere); };
+        if (leaveOnEnable) h->OnEnabled = leave;
+        else h->OnDisabled = leave;
+        parent->SetActive(true);
+        if (!leaveOnEnable) parent->SetActive(false);
+        EXPECT_EQ(second->ActiveInHierarchy(), parent->ActiveInHierarchy());
+        EXPECT_EQ(h2->IsActiveAndEnabled(), parent->ActiveInHierarchy());
+        EXPECT_EQ(first->Parent(), elsewhere);
+        EXPECT_TRUE(first->ActiveInHierarchy());
+        world.DestroyImmediate(parent);
+        world.DestroyImmediate(elsewhere);
+    }
+}
+
+}  // namespace
