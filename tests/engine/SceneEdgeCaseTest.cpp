@@ -56,4 +56,31 @@ TEST_F(SceneEdgeCaseTest, ChildLeavingDuringActivationDoesNotSkipItsSibling) {
     }
 }
 
+TEST_F(SceneEdgeCaseTest, DestroyImmediateInsideActivationIsDeferredToTheEndOfTheFrame) {
+    struct Case { const char* name; std::function<void(Hook&, World&)> setUp; };
+    const Case cases[] = {
+        {"own node in OnEnable", [](Hook& h, World& w) { h.OnEnabled = [&w](Hook& s) { w.DestroyImmediate(&s.GetNode()); }; }},
+        {"own node in Awake", [](Hook& h, World& w) { h.OnAwake = [&w](Hook& s) { w.DestroyImmediate(&s.GetNode()); }; }},
+        {"parent in OnDisable", [](Hook& h, World& w) { h.OnDisabled = [&w](Hook& s) { w.DestroyImmediate(s.GetNode().Parent()); }; }},
+        {"itself in OnEnable", [](Hook& h, World& w) { h.OnEnabled = [&w](Hook& s) { w.DestroyImmediate(&s); }; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* root = world.CreateNode("R");
+        Node* child = root->CreateChild("C");
+        child->SetActive(false);
+        Hook* h = child->AddComponent<Hook>();
+        child->AddComponent<Hook>();
+        c.setUp(*h, world);
+        Ref<Node> rootRef = root;
+        Ref<Hook> hRef = h;
+        child->SetActive(true);
+        child->SetActive(false);
+        ASSERT_TRUE(hRef);  // still there: the activation in progress is using it
+        world.Tick();
+        EXPECT_FALSE(hRef);
+        if (rootRef) world.DestroyImmediate(rootRef.Get());
+    }
+}
+
 }  // namespace

@@ -16,6 +16,7 @@ void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     if (!_node || !_node->ActiveInHierarchy()) return;
+    World::ActivationScope busy(*_node);
     if (enabled) {
         if (!_awoken) { _awoken = true; Awake(); }
         if (_enabled && !_enabledCalled) {

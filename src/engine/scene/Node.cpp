@@ -31,6 +31,7 @@ void Node::RefreshActive(bool parentActive, bool parentLive) {
     _activeInHierarchy = parentActive && _activeSelf && _live;
     World* world = World::Current();
     if (_live && !wasLive && world) world->OnBecameLive(*this);
+    World::ActivationScope busy(*this);
 
     if (_activeInHierarchy && !wasActive) {
         for (size_t i = 0; i < _components.size(); ++i) {
@@ -271,6 +272,7 @@ Component* Node::AttachComponent(std::unique_ptr<Component> c) {
     if (_activeInHierarchy) {
         World& world = World::Get();
         if (!_live) return raw;
+        World::ActivationScope busy(*this);
         raw->_awoken = true;
         raw->Awake();
         if (raw->_enabled && _activeInHierarchy && !raw->IsDestroyPending()) {

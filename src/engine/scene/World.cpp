@@ -80,7 +80,33 @@ void World::Destroy(Object* object) {
     _pendingDestroy.emplace_back(object);
 }
 
-void World::DestroyImmediate(Object* object) { DestroyNow(object); }
+void World::DestroyImmediate(Object* object) {
+    if (object && UsedByActivation(*object)) {
+        spdlog::warn("DestroyImmediate of an object being activated or deactivated; it goes at the end of the frame");
+        Destroy(object);
+        return;
+    }
+    DestroyNow(object);
+}
+
+bool World::UsedByActivation(const Object& object) const {
+    if (_activating.empty()) return false;
+    const auto* node = dynamic_cast<const Node*>(&object);
+    const auto* component = node ? nullptr : dynamic_cast<const Component*>(&object);
+    for (const Node* busy : _activating) {
+        if (node && (busy == node || busy->IsDescendantOf(node))) return true;
+        if (component && component->NodePtr() == busy) return true;
+    }
+    return false;
+}
+
+World::ActivationScope::ActivationScope(const Node& node) : _world(World::Current()) {
+    if (_world) _world->_activating.push_back(&node);
+}
+
+World::ActivationScope::~ActivationScope() {
+    if (_world) _world->_activating.pop_back();
+}
 
 void World::DestroyAfter(Object* object, float seconds) {
     if (!object) return;

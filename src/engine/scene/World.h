@@ -93,6 +93,18 @@ public:
     void OnComponentAttached(Component& c);
     void OnBecameLive(Node& node);
     size_t LiveComponentCount() const { return _liveComponents; }
+    // Marks a node whose components are being woken, enabled or disabled for as long as it
+    // lives; an immediate destroy that would free something under it waits for the end of the frame.
+    class ActivationScope {
+    public:
+        explicit ActivationScope(const Node& node);
+        ~ActivationScope();
+        ActivationScope(const ActivationScope&) = delete;
+        ActivationScope& operator=(const ActivationScope&) = delete;
+
+    private:
+        World* _world;
+    };
 
 private:
     friend class Node;
@@ -104,6 +116,7 @@ private:
     void DestroyNodeNow(Node* node);
     void DestroyComponentNow(Component* c);
     void ForgetComponent(Component* c);
+    bool UsedByActivation(const Object& object) const;
 
     static World* _current;
     World* _previous = nullptr;
@@ -112,6 +125,7 @@ private:
     SceneLoader _sceneLoader;
     std::vector<std::unique_ptr<Node>> _roots;
     std::vector<const Node*> _persistent;
+    std::vector<const Node*> _activating;  // nodes inside an ActivationScope, innermost last
     std::vector<Component*> _components;  // creation order; null where destroyed
     size_t _liveComponents = 0;
     std::vector<Ref<Component>> _pendingStart;
