@@ -83,4 +83,33 @@ TEST_F(SceneEdgeCaseTest, DestroyImmediateInsideActivationIsDeferredToTheEndOfTh
     }
 }
 
+TEST_F(SceneEdgeCaseTest, NodeMovedIntoADetachedTreeLeavesTheFrameLoop) {
+    Node* live = world.CreateNode("Live");
+    Hook* h = live->AddComponent<Hook>();
+    world.Tick();
+    ASSERT_EQ(h->Updates, 1);
+    auto detached = std::make_unique<Node>("Copy");
+    live->SetParent(detached.get());
+    EXPECT_FALSE(live->IsLive());
+    EXPECT_EQ(world.FindObjectOfType<Hook>(true), nullptr);
+    detached.reset();  // the copy's owner lets it go
+    world.Tick();      // must not touch the freed component
+    EXPECT_EQ(world.LiveComponentCount(), 0u);
+}
+
+TEST_F(SceneEdgeCaseTest, NodeBroughtBackFromADetachedTreeRunsAgain) {
+    Node* live = world.CreateNode("Live");
+    Hook* h = live->AddComponent<Hook>();
+    world.Tick();
+    auto detached = std::make_unique<Node>("Copy");
+    live->SetParent(detached.get());
+    world.Tick();
+    live->SetParent(nullptr);
+    EXPECT_TRUE(live->IsLive());
+    EXPECT_EQ(world.FindObjectOfType<Hook>(), h);
+    world.Tick();
+    EXPECT_EQ(h->Updates, 2);
+    EXPECT_EQ(world.LiveComponentCount(), 1u);
+}
+
 }  // namespace

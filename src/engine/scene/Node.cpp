@@ -59,6 +59,7 @@ void Node::RefreshActive(bool parentActive, bool parentLive) {
             }
         }
     }
+    if (!_live && wasLive && world) world->OnLeftLive(*this);
     if (_children.empty()) return;
     // A callback may move a child away (or bring one in, which refreshes itself); walk a
     // snapshot so one leaving does not make the next one be skipped.

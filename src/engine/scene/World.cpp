@@ -197,6 +197,18 @@ void World::OnBecameLive(Node& node) {
         }
 }
 
+void World::OnLeftLive(Node& node) {
+    for (auto& c : node._components)
+        if (c->_sequence != 0) {
+            auto it = std::find(_components.begin(), _components.end(), c.get());
+            if (it != _components.end()) {
+                *it = nullptr;
+                --_liveComponents;
+            }
+            c->_sequence = 0;
+        }
+}
+
 void World::Tick(float realDelta) {
     _time.Advance(realDelta);
     RunPhase(FramePhase::Input);

@@ -92,6 +92,9 @@ public:
     // Bookkeeping used by Node; not for game code.
     void OnComponentAttached(Component& c);
     void OnBecameLive(Node& node);
+    // The node went into a detached tree: its components leave the frame loop (its owner may
+    // free them at any time) and come back in with OnBecameLive.
+    void OnLeftLive(Node& node);
     size_t LiveComponentCount() const { return _liveComponents; }
     // Marks a node whose components are being woken, enabled or disabled for as long as it
     // lives; an immediate destroy that would free something under it waits for the end of the frame.
