@@ -112,4 +112,18 @@ TEST_F(SceneEdgeCaseTest, NodeBroughtBackFromADetachedTreeRunsAgain) {
     EXPECT_EQ(world.LiveComponentCount(), 1u);
 }
 
+TEST_F(SceneEdgeCaseTest, LoadSceneSurvivesOneRootDestroyingAnother) {
+    Node* a = world.CreateNode("A");
+    Node* b = world.CreateNode("B");
+    Ref<Node> bRef = b;
+    a->AddComponent<Hook>()->OnDestroyed = [&](Hook&) { world.DestroyImmediate(bRef.Get()); };
+    int bDestroyed = 0;
+    b->AddComponent<Hook>()->OnDestroyed = [&](Hook&) { ++bDestroyed; };
+    world.SetSceneLoader([](World& w, const std::string& name) { w.CreateNode(name); return true; });
+    ASSERT_TRUE(world.LoadScene("Next"));
+    EXPECT_EQ(bDestroyed, 1);
+    ASSERT_EQ(world.Roots().size(), 1u);
+    EXPECT_EQ(world.Roots()[0]->Name(), "Next");
+}
+
 }  // namespace

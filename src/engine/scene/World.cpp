@@ -56,10 +56,12 @@ bool World::IsPersistent(const Node* root) const {
 }
 
 bool World::LoadScene(const std::string& name) {
-    std::vector<Node*> doomed;
+    // Handles: one root's OnDestroy may destroy another before its turn.
+    std::vector<Ref<Node>> doomed;
     for (auto& r : _roots)
-        if (!IsPersistent(r.get())) doomed.push_back(r.get());
-    for (Node* n : doomed) DestroyNodeNow(n);
+        if (!IsPersistent(r.get())) doomed.emplace_back(r.get());
+    for (auto& ref : doomed)
+        if (Node* n = ref.Get()) DestroyNodeNow(n);
     _sceneName = name;
     if (!_sceneLoader) {
         spdlog::error("LoadScene(\"{}\"): no scene loader installed", name);
