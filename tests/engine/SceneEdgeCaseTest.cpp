@@ -126,4 +126,17 @@ TEST_F(SceneEdgeCaseTest, LoadSceneSurvivesOneRootDestroyingAnother) {
     EXPECT_EQ(world.Roots()[0]->Name(), "Next");
 }
 
+TEST_F(SceneEdgeCaseTest, PersistentRootDestroyedInsideAnotherTreeIsForgotten) {
+    Node* keep = world.CreateNode("Keep");
+    world.DontDestroyOnLoad(keep);
+    Node* scene = world.CreateNode("Scene");
+    keep->SetParent(scene);  // no longer a root: it goes with the scene
+    const Node* stale = keep;
+    world.SetSceneLoader([](World&, const std::string&) { return true; });
+    ASSERT_TRUE(world.LoadScene("Next"));
+    EXPECT_TRUE(world.Roots().empty());
+    // The address may come back for a new root; it must not inherit persistence.
+    EXPECT_FALSE(world.IsPersistent(stale));
+}
+
 }  // namespace

@@ -337,7 +337,8 @@ void World::DestroyNodeNow(Node* node) {
         }
     for (Node* n : subtree)
         for (auto& c : n->_components) ForgetComponent(c.get());
-    std::erase(_persistent, node);
+    // A persistent root may have been moved under this one; forget every node that goes.
+    for (Node* n : subtree) std::erase(_persistent, n);
     std::unique_ptr<Node> owned = node->Detach();
     // `owned` frees the subtree here; a detached tree nobody owns is freed by its owner.
 }
