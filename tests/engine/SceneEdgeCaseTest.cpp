@@ -139,4 +139,19 @@ TEST_F(SceneEdgeCaseTest, PersistentRootDestroyedInsideAnotherTreeIsForgotten) {
     EXPECT_FALSE(world.IsPersistent(stale));
 }
 
+TEST_F(SceneEdgeCaseTest, TearingDownANodeSurvivesCallbacksThatDestroyItsComponents) {
+    Node* n = world.CreateNode("N");
+    Ref<Hook> second;
+    Hook* first = n->AddComponent<Hook>();
+    second = n->AddComponent<Hook>();
+    n->AddComponent<Hook>();
+    int destroyed = 0;
+    first->OnDisabled = [&](Hook&) { world.DestroyImmediate(second.Get()); };
+    for (auto& c : n->Components())
+        static_cast<Hook&>(*c).OnDestroyed = [&](Hook&) { ++destroyed; };
+    world.DestroyImmediate(n);
+    EXPECT_EQ(destroyed, 3);  // every component gets its OnDestroy exactly once
+    EXPECT_TRUE(world.Roots().empty());
+}
+
 }  // namespace

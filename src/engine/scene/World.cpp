@@ -323,20 +323,29 @@ void World::DestroyComponentNow(Component* c) {
 void World::DestroyNodeNow(Node* node) {
     if (node->_dying) return;
     std::vector<Node*> subtree;
-    node->VisitSubtree([&](Node& n) { n._dying = true; subtree.push_back(&n); });
-    // Disable first (so triggers and routines let go), then OnDestroy, then free.
+    node->VisitSubtree([&](Node& n) {
+        n._dying = true;
+        // Dying from the start: a callback below cannot destroy a sibling out of the lists we walk.
+        for (auto& c : n._components) c->_dying = true;
+        subtree.push_back(&n);
+    });
+    // Disable first (so triggers and routines let go), then OnDestroy, then free. Indexes,
+    // because a callback may still add a component.
     for (Node* n : subtree) {
-        for (auto& c : n->_components)
+        for (size_t i = 0; i < n->_components.size(); ++i) {
+            Component* c = n->_components[i].get();
             if (c->_enabledCalled) { c->_enabledCalled = false; c->OnDisable(); }
+        }
         n->_activeInHierarchy = false;
     }
     for (Node* n : subtree)
-        for (auto& c : n->_components) {
+        for (size_t i = 0; i < n->_components.size(); ++i) {
+            Component* c = n->_components[i].get();
             c->_dying = true;
             if (c->_awoken) c->OnDestroy();
         }
     for (Node* n : subtree)
-        for (auto& c : n->_components) ForgetComponent(c.get());
+        for (size_t i = 0; i < n->_components.size(); ++i) ForgetComponent(n->_components[i].get());
     // A persistent root may have been moved under this one; forget every node that goes.
     for (Node* n : subtree) std::erase(_persistent, n);
     std::unique_ptr<Node> owned = node->Detach();
