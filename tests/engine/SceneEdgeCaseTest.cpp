@@ -154,4 +154,23 @@ TEST_F(SceneEdgeCaseTest, TearingDownANodeSurvivesCallbacksThatDestroyItsCompone
     EXPECT_TRUE(world.Roots().empty());
 }
 
+TEST_F(SceneEdgeCaseTest, ChildTakenOutOfADoomedParentSurvivesTheFrame) {
+    Node* doomed = world.CreateNode("Doomed");
+    Node* keeper = world.CreateNode("Keeper");
+    Node* child = doomed->CreateChild("Child");
+    Hook* h = child->AddComponent<Hook>();
+    world.Tick();
+    world.Destroy(doomed);
+    child->SetParent(keeper);
+    Ref<Node> newcomer = world.CreateNode("Newcomer");
+    newcomer->SetParent(doomed);
+    EXPECT_TRUE(newcomer->IsDestroyPending());  // goes with its new parent
+    world.Tick();
+    EXPECT_FALSE(newcomer);
+    ASSERT_EQ(keeper->ChildCount(), 1u);
+    EXPECT_FALSE(child->IsDestroyPending());
+    EXPECT_EQ(child->GetComponent<Hook>(), h);
+    EXPECT_EQ(h->Updates, 2);
+}
+
 }  // namespace

@@ -121,6 +121,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
         raw->_localRotation = worldRot - (parent ? parent->Rotation() : 0.0f);
         raw->SetPosition(worldPos);
     }
+    if (World* world = World::Current()) world->OnMoved(*raw);
     const bool live = parent ? parent->_live : true;
     const bool active = parent ? parent->_activeInHierarchy : true;
     raw->RefreshActive(active, live);
@@ -133,6 +134,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child, bool worldPositionStays) {
     _children.push_back(std::move(child));
     raw->MarkTransformDirty();
     if (worldPositionStays) raw->SetPosition(worldPos);
+    if (World* world = World::Current()) world->OnMoved(*raw);
     raw->RefreshActive(_activeInHierarchy, _live);
     return raw;
 }

@@ -211,6 +211,20 @@ void World::OnLeftLive(Node& node) {
         }
 }
 
+void World::OnMoved(Node& moved) {
+    if (_pendingDestroy.empty()) return;
+    auto destroyedItself = [&](const Object* o) {
+        return std::any_of(_pendingDestroy.begin(), _pendingDestroy.end(),
+                           [&](const RefBase& r) { return r.Raw() == o; });
+    };
+    std::function<void(Node&, bool)> mark = [&](Node& n, bool inherited) {
+        n._destroyPending = inherited || destroyedItself(&n);
+        for (auto& c : n._components) c->_destroyPending = n._destroyPending || destroyedItself(c.get());
+        for (auto& child : n._children) mark(*child, n._destroyPending);
+    };
+    mark(moved, moved._parent && moved._parent->_destroyPending);
+}
+
 void World::Tick(float realDelta) {
     _time.Advance(realDelta);
     RunPhase(FramePhase::Input);

@@ -95,6 +95,9 @@ public:
     // The node went into a detached tree: its components leave the frame loop (its owner may
     // free them at any time) and come back in with OnBecameLive.
     void OnLeftLive(Node& node);
+    // After a move: a pending destroy follows the node's new place (a child taken out of a
+    // doomed parent survives the end of the frame, one put under it goes with it).
+    void OnMoved(Node& node);
     size_t LiveComponentCount() const { return _liveComponents; }
     // Marks a node whose components are being woken, enabled or disabled for as long as it
     // lives; an immediate destroy that would free something under it waits for the end of the frame.
