@@ -173,4 +173,15 @@ TEST_F(SceneEdgeCaseTest, ChildTakenOutOfADoomedParentSurvivesTheFrame) {
     EXPECT_EQ(h->Updates, 2);
 }
 
+TEST_F(SceneEdgeCaseTest, FindNodePathLooksPastAnInactiveNamesake) {
+    Node* canvas = world.CreateNode("Canvas");
+    Node* closed = canvas->CreateChild("Popup");
+    closed->CreateChild("Close");
+    closed->SetActive(false);
+    Node* open = canvas->CreateChild("Popup");
+    Node* close = open->CreateChild("Close");
+    EXPECT_EQ(world.FindNode("Canvas/Popup/Close"), close);
+    EXPECT_EQ(world.FindNode("Popup/Close"), close);
+}
+
 }  // namespace

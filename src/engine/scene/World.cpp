@@ -115,19 +115,39 @@ void World::DestroyAfter(Object* object, float seconds) {
     _timedDestroys.push_back({RefBase(object), _time.GameTime + seconds});
 }
 
+namespace {
+
+// The first active node at `path` below `from`. Every child of a step's name is tried, so
+// an inactive namesake (a closed popup kept for reuse) does not hide an active match.
+Node* FindActivePath(Node& from, std::string_view path) {
+    if (path.empty()) return from.ActiveInHierarchy() ? &from : nullptr;
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (part.empty() || part == ".") return FindActivePath(from, rest);
+    if (part == "..") return from.Parent() ? FindActivePath(*from.Parent(), rest) : nullptr;
+    for (auto& c : from.Children())
+        if (c->Name() == part)
+            if (Node* n = FindActivePath(*c, rest)) return n;
+    return nullptr;
+}
+
+}  // namespace
+
 Node* World::FindNode(std::string_view nameOrPath) const {
     if (nameOrPath.find('/') != std::string_view::npos) {
         const size_t slash = nameOrPath.find('/');
         const std::string_view rootName = nameOrPath.substr(0, slash);
+        const std::string_view rest = nameOrPath.substr(slash + 1);
         for (auto& r : _roots)
             if (r->Name() == rootName)
-                if (Node* n = r->Find(nameOrPath.substr(slash + 1)); n && n->ActiveInHierarchy()) return n;
+                if (Node* n = FindActivePath(*r, rest)) return n;
         // A path may also start below a root.
         for (auto& r : _roots) {
             Node* found = nullptr;
             r->VisitSubtree([&](Node& n) {
-                if (found || !n.ActiveInHierarchy() || n.Name() != rootName) return;
-                if (Node* m = n.Find(nameOrPath.substr(slash + 1)); m && m->ActiveInHierarchy()) found = m;
+                if (found || n.Name() != rootName) return;
+                found = FindActivePath(n, rest);
             });
             if (found) return found;
         }
