@@ -184,4 +184,27 @@ TEST_F(SceneEdgeCaseTest, FindNodePathLooksPastAnInactiveNamesake) {
     EXPECT_EQ(world.FindNode("Popup/Close"), close);
 }
 
+TEST(SignalTest, ListenersMayClearOrReEmitWhileEmitting) {
+    Signal<int> s;
+    std::vector<int> seen;
+    int self = 0;
+    self = s.Connect([&](int v) {
+        seen.push_back(v);
+        s.Disconnect(self);
+        if (v == 1) s.Emit(2);  // nested emit drops the disconnected slot
+    });
+    s.Connect([&](int v) { seen.push_back(10 + v); });
+    s.Emit(1);
+    EXPECT_EQ(seen, (std::vector<int>{1, 12, 11}));
+    EXPECT_EQ(s.Count(), 1u);
+
+    Signal<> cleared;
+    int calls = 0;
+    cleared.Connect([&] { ++calls; cleared.Clear(); });
+    cleared.Connect([&] { ++calls; });
+    cleared.Emit();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(cleared.Count(), 0u);
+}
+
 }  // namespace
