@@ -53,6 +53,20 @@ std::optional<engine::Vec2> WorldToScreen(engine::Vec3 world, std::string& error
     return engine::Vec2{s.x, s.y};
 }
 
+// The script's text, or nothing when it cannot be opened or read (a read error throws
+// from the stream buffer, so it is caught here rather than ending the program).
+std::optional<std::string> ReadScriptFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    try {
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return std::nullopt;
+        return text;
+    } catch (const std::ios_base::failure&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 App::App(const AppOptions& options) : _options(options) {}
@@ -124,9 +138,14 @@ int App::RunWindow() {
 }
 
 int App::RunScript() {
-    std::ifstream in(_options.ScriptFile);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto parsed = ParseScript(text);
+    const auto text = ReadScriptFile(_options.ScriptFile);
+    if (!text) {
+        // Said on stderr as well: the message must show whatever the log level.
+        spdlog::error("cannot read the script {}", _options.ScriptFile);
+        std::fprintf(stderr, "cannot read the script %s\n", _options.ScriptFile.c_str());
+        return AppOptions::EXIT_BAD_ARGUMENTS;
+    }
+    auto parsed = ParseScript(*text);
     if (auto* err = std::get_if<ParseError>(&parsed)) {
         spdlog::error("{} line {}: {}", _options.ScriptFile, err->Line, err->Message);
         return AppOptions::EXIT_BAD_ARGUMENTS;

@@ -27,6 +27,9 @@ protected:
     int Play(const std::string& script, const std::string& extraFlags = "") {
         const fs::path file = dir / "test.script";
         std::ofstream(file) << script;
+        return PlayFile(file, extraFlags);
+    }
+    int PlayFile(const fs::path& file, const std::string& extraFlags = "") {
         const std::string cmd = std::string(PLAYHOUSE_BINARY) + " --headless --log-level warn --data-dir " +
                                 (dir / "data").string() + " --script " + file.string() + " " + extraFlags +
                                 " 2>" + (dir / "stderr.txt").string();
@@ -111,6 +114,16 @@ TEST_F(DriverTest, BadArgumentsExitTwo) {
     EXPECT_EQ(Play("quit\n", "--size 720by1280"), 2);
     EXPECT_EQ(Play("quit\n", "--clock tomorrow"), 2);
     EXPECT_EQ(Play("quit\n", "--castle 500"), 2);
+}
+
+TEST_F(DriverTest, ScriptThatCannotBeReadIsABadArgument) {
+    // Kernel files: one that refuses to open for reading, one whose read fails.
+    for (const char* file : {"/proc/sys/vm/compact_memory", "/proc/self/clear_refs"}) {
+        if (!fs::exists(file)) continue;
+        EXPECT_EQ(PlayFile(file), 2) << file;
+        EXPECT_NE(errors.find("cannot read the script"), std::string::npos) << file << errors;
+    }
+    EXPECT_EQ(PlayFile(dir / "missing.script"), 2);
 }
 
 TEST_F(DriverTest, CastleRoomIsKeptAcrossARestart) {
