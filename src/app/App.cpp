@@ -164,9 +164,9 @@ void App::RunTimedFrame(double realDelta) { _engine->Frame(static_cast<float>(re
 
 void App::RunFrame() {
     engine::Renderer& renderer = _engine->GetRenderer();
-    // A windowed script still lets the window breathe; pointer events come only from the script.
-    if (!renderer.IsHeadless())
-        engine::PlatformEvents::Pump([&](engine::Vec2 p) { return renderer.WindowToCanvas(p); });
+    // A windowed script still lets the window breathe and be closed (closing it, or SIGTERM
+    // through SDL, quits as a player would); pointer events come only from the script.
+    if (!renderer.IsHeadless() && !engine::PlatformEvents::Pump(nullptr)) Quit();
     _engine->Frame(engine::Time::FIXED_FRAME);
 }
 

@@ -41,12 +41,12 @@ bool PlatformEvents::Pump(const ToCanvasFn& toCanvas) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 // Touch screens also send synthetic mouse events; the finger events below handle them.
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                if (!toCanvas || e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
                 PointerInput::Feed(e.type == SDL_MOUSEBUTTONDOWN ? PointerInput::Action::Down : PointerInput::Action::Up,
                                    toCanvas({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                if (!toCanvas || e.motion.which == SDL_TOUCH_MOUSEID) break;
                 PointerInput::Feed(PointerInput::Action::Move,
                                    toCanvas({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
                 break;
@@ -54,7 +54,7 @@ bool PlatformEvents::Pump(const ToCanvasFn& toCanvas) {
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
                 // Multi-touch is off: only the first finger counts.
-                if (e.tfinger.fingerId != 0) break;
+                if (!toCanvas || e.tfinger.fingerId != 0) break;
                 int w = 0, h = 0;
                 if (SDL_Window* window = SDL_GetWindowFromID(e.tfinger.windowID)) SDL_GetWindowSize(window, &w, &h);
                 const Vec2 p = toCanvas({e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)});
