@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/Material.h"
+#include "engine/render/SoftwareBlit.h"
 #include "engine/render/TextureImpl.h"
 
 namespace engine {
@@ -45,8 +46,10 @@ void QueueDrawer::SetRenderer(SDL_Renderer* renderer, uint64_t epoch) {
     _epoch = epoch;
 }
 
-SDL_Texture* QueueDrawer::TextureFor(const DrawCommand& cmd, const Pass& pass, float drawnWidth, bool* opaque) const {
+SDL_Texture* QueueDrawer::TextureFor(const DrawCommand& cmd, const Pass& pass, float drawnWidth, bool* opaque,
+                                     SDL_Surface** pixels) const {
     if (opaque) *opaque = false;
+    if (pixels) *pixels = nullptr;
     const Texture* tex = cmd.Tex;
     TexturePtr fromMaterial;
     if (cmd.Mat) {
@@ -56,7 +59,7 @@ SDL_Texture* QueueDrawer::TextureFor(const DrawCommand& cmd, const Pass& pass, f
     if (!tex || tex == pass.TargetTexture) return nullptr;  // never sample the image being drawn
     auto& impl = tex->GetImpl();
     if (impl.TextureKind == Texture::Kind::Target) return impl.ResolveTarget(_renderer, _epoch);
-    return impl.Resolve(_renderer, _epoch, drawnWidth, opaque);
+    return impl.Resolve(_renderer, _epoch, drawnWidth, opaque, pixels);
 }
 
 bool QueueDrawer::PixelBox(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass, SDL_Rect& out) const {
@@ -104,6 +107,55 @@ void QueueDrawer::ApplyClip(const DrawCommand& cmd, const Pass& pass) {
     _clipOn = true;
 }
 
+bool QueueDrawer::CopyDirect(const Pass& pass, const SDL_Surface& pixels, const SDL_Rect& src, const SDL_FRect& dst,
+                             bool blend) {
+    if (!pass.Direct || pass.Target || pixels.format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        pass.Direct->format->format != SDL_PIXELFORMAT_ARGB8888 || !SoftwareBlit::Enabled() ||
+        !SoftwareBlit::MatchesSdl())
+        return false;
+    SDL_Surface& canvas = *pass.Direct;
+    // Step by step what SDL_RenderCopyF and the software renderer do with an unscaled copy.
+    const SDL_Rect whole{0, 0, pixels.w, pixels.h};
+    SDL_Rect from;
+    if (!SDL_IntersectRect(&src, &whole, &from)) return true;
+    const SDL_FRect view{0, 0, static_cast<float>(canvas.w), static_cast<float>(canvas.h)};
+    if (!SDL_HasIntersectionF(&dst, &view)) return true;
+    SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (to.w != from.w || to.h != from.h) return false;  // SDL would scale it
+    const SDL_Rect full{0, 0, canvas.w, canvas.h};
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(_renderer, &viewport);
+    if (!SDL_RectEquals(&viewport, &full)) return false;
+    // SDL's own clip state (switching targets restores it behind our back).
+    SDL_Rect clip = full;
+    if (SDL_RenderIsClipEnabled(_renderer)) {
+        SDL_Rect r;
+        SDL_RenderGetClipRect(_renderer, &r);
+        if (!SDL_IntersectRect(&r, &full, &clip)) return true;
+    }
+    int dx = clip.x - to.x;
+    if (dx > 0) {
+        from.w -= dx;
+        from.x += dx;
+        to.x += dx;
+    }
+    dx = to.x + from.w - clip.x - clip.w;
+    if (dx > 0) from.w -= dx;
+    int dy = clip.y - to.y;
+    if (dy > 0) {
+        from.h -= dy;
+        from.y += dy;
+        to.y += dy;
+    }
+    dy = to.y + from.h - clip.y - clip.h;
+    if (dy > 0) from.h -= dy;
+    if (from.w <= 0 || from.h <= 0) return true;
+    SDL_RenderFlush(_renderer);  // anything SDL still holds lands first
+    if (blend) SoftwareBlit::Blend(pixels, from, canvas, {to.x, to.y});
+    else SoftwareBlit::Copy(pixels, from, canvas, {to.x, to.y});
+    return true;
+}
+
 void QueueDrawer::DrawOne(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass) {
     const Color matColor = cmd.Mat ? cmd.Mat->GetColor(Material::COLOR) : Color::White();
     ApplyClip(cmd, pass);
@@ -145,7 +197,8 @@ void QueueDrawer::DrawOne(const RenderQueue& queue, const DrawCommand& cmd, cons
     const float edge = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
     const float uvW = std::max(std::fabs(cmd.Uv.xMax - cmd.Uv.xMin), 1e-4f);
     bool opaque = false;
-    SDL_Texture* tex = textured ? TextureFor(cmd, pass, edge / uvW, &opaque) : nullptr;
+    SDL_Surface* pixels = nullptr;
+    SDL_Texture* tex = textured ? TextureFor(cmd, pass, edge / uvW, &opaque, &pixels) : nullptr;
     if (textured && !tex) return;
 
     if (IsAxisAligned(p)) {
@@ -171,6 +224,9 @@ void QueueDrawer::DrawOne(const RenderQueue& queue, const DrawCommand& cmd, cons
         const bool mirrorX = (p[1].x < p[0].x) != (uv.xMin > uv.xMax);
         const bool mirrorY = (p[3].y > p[0].y) != (uv.yMin > uv.yMax);
         const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+        const bool untinted = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+        if (pixels && flip == 0 && untinted && cmd.Blend == BlendMode::Alpha && CopyDirect(pass, *pixels, src, dst, !plain))
+            return;
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
         SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : ToSdl(cmd.Blend));
@@ -271,6 +327,7 @@ void QueueDrawer::DrawMaskedRun(const RenderQueue& queue, size_t first, size_t l
     SDL_RenderFillRect(_renderer, &box);
     Pass inScratch = pass;
     inScratch.Target = scratch;
+    inScratch.Direct = nullptr;
     for (size_t i = first; i < last; ++i) DrawOne(queue, cmds[i], inScratch);
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clipOn = false;
@@ -336,6 +393,7 @@ bool QueueDrawer::Capture(const RenderQueue& queue, const Texture* tex, const Dr
     }
     Pass inScratch = pass;
     inScratch.Target = scratch;
+    inScratch.Direct = nullptr;
     DrawOne(queue, c, inScratch);
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clipOn = false;
@@ -444,6 +502,7 @@ void QueueDrawer::BuildCoverage(const RenderQueue& masks, const std::vector<floa
     SDL_SetRenderTarget(_renderer, scratch);
     Pass inScratch = pass;
     inScratch.Target = scratch;
+    inScratch.Direct = nullptr;
     const auto& cmds = masks.Commands();
     for (size_t i = 0; i < cmds.size(); ++i) {
         SDL_Rect box;

@@ -21,6 +21,9 @@ public:
         Rect View;                           // what the pass sees, in its own space (View-space layers)
         // Mask coverage of the pass (Width*Height bytes, 255 = covered); asked for lazily.
         std::function<const std::vector<uint8_t>&()> Coverage;
+        // The pixels behind a null Target (the headless canvas): plain copies are written
+        // straight into it, the rest goes through SDL.
+        SDL_Surface* Direct = nullptr;
     };
 
     QueueDrawer() = default;
@@ -44,7 +47,11 @@ private:
     // scratch and reads the box back (premultiplied ARGB).
     bool Capture(const RenderQueue& queue, const Texture* tex, const DrawCommand& cmd, bool overView, const Pass& pass,
                  const SDL_Rect& box, std::vector<uint32_t>& out);
-    SDL_Texture* TextureFor(const DrawCommand& cmd, const Pass& pass, float drawnWidth, bool* opaque = nullptr) const;
+    SDL_Texture* TextureFor(const DrawCommand& cmd, const Pass& pass, float drawnWidth, bool* opaque = nullptr,
+                            SDL_Surface** pixels = nullptr) const;
+    // The copy SDL would make of `src` at `dst`, done on the pass's own pixels; false when
+    // it does not qualify (SDL draws it then). `blend` false: a plain copy.
+    bool CopyDirect(const Pass& pass, const SDL_Surface& pixels, const SDL_Rect& src, const SDL_FRect& dst, bool blend);
     // Pixel box of a command, clipped to the pass; false when nothing of it is inside.
     bool PixelBox(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass, SDL_Rect& out) const;
     SDL_Texture* Scratch(int width, int height);

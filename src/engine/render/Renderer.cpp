@@ -181,6 +181,7 @@ void Renderer::Impl::DrawCamera(Camera& camera) {
     const float sx = static_cast<float>(w) / view.Width(), sy = static_cast<float>(h) / view.Height();
     pass.ToPixels = {sx, 0, 0, -sy, -view.xMin * sx, view.yMax * sy};
     pass.View = view;
+    if (!target && !Canvas) pass.Direct = Surface;
     bool coverageMade = false;
     pass.Coverage = [&]() -> const std::vector<uint8_t>& {
         if (!coverageMade) {
@@ -226,6 +227,7 @@ void Renderer::Impl::DrawOverlays() {
     pass.Height = Options.Height;
     pass.ToPixels = {1, 0, 0, -1, 0, static_cast<float>(Options.Height)};
     pass.View = rv.Visible;
+    if (!Canvas) pass.Direct = Surface;
     static const std::vector<uint8_t> NONE;
     std::vector<uint8_t> empty;
     pass.Coverage = [&]() -> const std::vector<uint8_t>& {

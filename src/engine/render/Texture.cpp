@@ -111,13 +111,16 @@ Texture::Impl::Level* Texture::Impl::Rasterise(int width) {
     return raw_ptr;
 }
 
-SDL_Texture* Texture::Impl::Resolve(SDL_Renderer* renderer, uint64_t epoch, float drawnWidth, bool* opaque) {
+SDL_Texture* Texture::Impl::Resolve(SDL_Renderer* renderer, uint64_t epoch, float drawnWidth, bool* opaque,
+                                    SDL_Surface** pixels) {
     GpuTexture* gpu = nullptr;
     SDL_Texture* tex = nullptr;
+    SDL_Surface* source = nullptr;
     switch (TextureKind) {
         case Kind::Pixels:
             tex = Upload(renderer, epoch, Surface, Gpu);
             gpu = &Gpu;
+            source = Surface;
             break;
         case Kind::Target:
             tex = Gpu.IsValidFor(epoch) ? Gpu.Tex : nullptr;
@@ -136,10 +139,12 @@ SDL_Texture* Texture::Impl::Resolve(SDL_Renderer* renderer, uint64_t epoch, floa
             level->LastUse = ++gUseClock;
             tex = Upload(renderer, epoch, level->Surface, level->Gpu);
             gpu = &level->Gpu;
+            source = level->Surface;
             break;
         }
     }
     if (opaque) *opaque = tex && gpu && gpu->Opaque;
+    if (pixels) *pixels = tex ? source : nullptr;
     return tex;
 }
 

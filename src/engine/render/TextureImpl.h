@@ -42,8 +42,10 @@ struct Texture::Impl {
     ~Impl();
 
     // The SDL texture to draw for a quad about `drawnWidth` target pixels wide (null on
-    // failure); `opaque` tells whether every pixel of it is fully opaque.
-    SDL_Texture* Resolve(SDL_Renderer* renderer, uint64_t epoch, float drawnWidth, bool* opaque = nullptr);
+    // failure); `opaque` tells whether every pixel of it is fully opaque; `pixels` gets the
+    // surface it was uploaded from (same pixels; null for a render target).
+    SDL_Texture* Resolve(SDL_Renderer* renderer, uint64_t epoch, float drawnWidth, bool* opaque = nullptr,
+                         SDL_Surface** pixels = nullptr);
     // A target texture (Kind::Target) for the live renderer, created on first use.
     SDL_Texture* ResolveTarget(SDL_Renderer* renderer, uint64_t epoch);
 
