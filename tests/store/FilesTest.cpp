@@ -148,3 +148,8 @@ TEST(Files, RemoveStaleTempsOnlyTouchesTheFilesTemps) {
     EXPECT_TRUE(Files::Exists(temp.Path() / "Room01.json.tmp-abc123"));
     EXPECT_TRUE(Files::Exists(temp.Path() / "settings.json.corrupt"));
 }
+
+TEST(Files, ReadErrorIsNothingNotACrash) {
+    // Opens as a regular file, then every read fails (EIO at offset 0).
+    EXPECT_FALSE(engine::Files::ReadFile("/proc/self/mem").has_value());
+}

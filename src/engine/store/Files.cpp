@@ -1,10 +1,12 @@
 #include "engine/store/Files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -94,13 +96,16 @@ std::optional<std::string> Files::ReadFile(const fs::path& path) {
     if (!fs::is_regular_file(path, ec)) {
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // C stdio: a read error is a return value here, where a stream buffer would throw.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) {
         spdlog::warn("Files: cannot open {} for reading", path.string());
         return std::nullopt;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) bytes.append(buffer, n);
+    if (std::ferror(file.get())) {
         spdlog::warn("Files: reading {} failed", path.string());
         return std::nullopt;
     }
