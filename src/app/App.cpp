@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -27,6 +28,10 @@
 namespace app {
 
 namespace {
+
+// Set by SIGTERM or SIGINT in a headless run (in a window SDL turns them into a quit event).
+volatile std::sig_atomic_t gTerminateRequested = 0;
+extern "C" void RequestTerminate(int) { gTerminateRequested = 1; }
 
 void SetUpLogging(const AppOptions& options, const std::filesystem::path& dataFolder) {
     std::vector<spdlog::sink_ptr> sinks;
@@ -99,6 +104,10 @@ bool App::Start() {
         return false;
     }
     engine::AppEvents::OpenUrl().Connect([](const std::string& url) { engine::PlatformEvents::OpenUrl(url); });
+    if (_engine->GetRenderer().IsHeadless()) {
+        std::signal(SIGTERM, RequestTerminate);
+        std::signal(SIGINT, RequestTerminate);
+    }
     if (!GameBootstrap::Start(_options)) return false;
     _started = true;
     return true;
@@ -167,7 +176,18 @@ void App::RunFrame() {
     // A windowed script still lets the window breathe and be closed (closing it, or SIGTERM
     // through SDL, quits as a player would); pointer events come only from the script.
     if (!renderer.IsHeadless() && !engine::PlatformEvents::Pump(nullptr)) Quit();
+    if (gTerminateRequested) Quit();
+    if (_quit) return;
     _engine->Frame(engine::Time::FIXED_FRAME);
+    // In a window the fixed frames are also paced, so `wait S` lasts S seconds on the clock.
+    if (!renderer.IsHeadless()) {
+        using clock = std::chrono::steady_clock;
+        const auto due = _lastPacedFrame + std::chrono::duration_cast<clock::duration>(
+                                               std::chrono::duration<double>(engine::Time::FIXED_FRAME));
+        const auto now = clock::now();
+        if (now < due) std::this_thread::sleep_until(due);
+        _lastPacedFrame = std::max(due, now);
+    }
 }
 
 double App::RealTime() const { return _engine->GetWorld().Clock().RealTime; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,7 @@ private:
     bool _quit = false;
     bool _background = false;
     bool _shutDown = false;
+    std::chrono::steady_clock::time_point _lastPacedFrame{};
 };
 
 }  // namespace app

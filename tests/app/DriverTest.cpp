@@ -130,43 +130,50 @@ TEST_F(DriverTest, ScriptThatCannotBeReadIsABadArgument) {
     EXPECT_EQ(PlayFile(dir / "missing.script"), 2);
 }
 
-TEST_F(DriverTest, TerminatingAWindowedScriptQuitsAsAPlayerWould) {
-    // A windowed run (SDL's dummy video): SIGTERM arrives as the window's close request.
-    const fs::path script = dir / "long.script";
-    std::ofstream(script) << "frames 2\ndump " << P("ready.json") << "\nframes 100000000\n";
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        const std::string data = (dir / "data").string(), file = script.string();
-        ::execl(PLAYHOUSE_BINARY, PLAYHOUSE_BINARY, "--log-level", "info", "--data-dir", data.c_str(), "--script",
-                file.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    // Generous limits: they only keep a broken build from hanging the suite.
-    auto waitFor = [](auto&& done) {
-        for (int i = 0; i < 600; ++i) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+TEST_F(DriverTest, TerminatingAScriptQuitsAsAPlayerWould) {
+    // In a window (SDL's dummy video) SIGTERM arrives as the window's close request; headless
+    // the game's own handler takes it. Either way the run quits and saves.
+    for (const bool headless : {false, true}) {
+        SCOPED_TRACE(headless ? "headless" : "windowed");
+        fs::remove_all(dir / "data");
+        fs::remove(dir / "ready.json");
+        const fs::path script = dir / "long.script";
+        std::ofstream(script) << "frames 2\ndump " << P("ready.json") << "\nframes 100000000\n";
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            const std::string data = (dir / "data").string(), file = script.string();
+            ::execl(PLAYHOUSE_BINARY, PLAYHOUSE_BINARY, "--log-level", "info", "--data-dir", data.c_str(), "--script",
+                    file.c_str(), headless ? "--headless" : "--size=360x640", static_cast<char*>(nullptr));
+            ::_exit(127);
         }
-        return false;
-    };
-    const bool ready = waitFor([&] { return fs::exists(dir / "ready.json"); });
-    ::kill(pid, SIGTERM);
-    int status = 0;
-    const bool exited = waitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
-    if (!exited) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
+        // Generous limits: they only keep a broken build from hanging the suite.
+        auto waitFor = [](auto&& done) {
+            for (int i = 0; i < 600; ++i) {
+                if (done()) return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            return false;
+        };
+        const bool ready = waitFor([&] { return fs::exists(dir / "ready.json"); });
+        ::kill(pid, SIGTERM);
+        int status = 0;
+        const bool exited = waitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
+        if (!exited) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+        }
+        ASSERT_TRUE(ready);
+        ASSERT_TRUE(exited) << "the run ignored SIGTERM";
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        std::ifstream log(dir / "data" / "playhouse.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("quitting"), std::string::npos) << text;
+        EXPECT_TRUE(fs::exists(dir / "data" / "settings.json"));
     }
-    ASSERT_TRUE(ready);
-    ASSERT_TRUE(exited) << "the run ignored SIGTERM";
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    std::ifstream log(dir / "data" / "playhouse.log");
-    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("quitting"), std::string::npos) << text;
 }
 
 TEST_F(DriverTest, CastleRoomIsKeptAcrossARestart) {
