@@ -108,6 +108,17 @@ TEST_F(UiDraw, RectMaskClipsDrawing) {
     EXPECT_EQ(Grid(), "..../..../##../##../");
 }
 
+TEST_F(UiDraw, EmptyRectMaskHidesItsContent) {
+    for (Vec2 size : {Vec2{0, 8}, Vec2{8, 0}, Vec2{0, 0}}) {
+        auto* view = Box(canvas->NodePtr(), "View", {0, 0}, {0, 0}, {0, 0}, {0, 0}, size);
+        view->GetNode().AddComponent<RectMask>();
+        ImageBox(&view->GetNode(), "Content", {4, 4}, {16, 16}, {1, 0, 0, 1});
+        world.Tick();
+        EXPECT_EQ(Grid(), "..../..../..../..../") << size.x << "x" << size.y;
+        world.DestroyImmediate(&view->GetNode());
+    }
+}
+
 class UiText : public UiFixture {
 protected:
     void SetUp() override { Start(200, 60); }

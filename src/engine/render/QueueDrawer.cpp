@@ -90,11 +90,11 @@ bool QueueDrawer::PixelBox(const RenderQueue& queue, const DrawCommand& cmd, con
     return true;
 }
 
-void QueueDrawer::ApplyClip(const DrawCommand& cmd, const Pass& pass) {
+bool QueueDrawer::ApplyClip(const DrawCommand& cmd, const Pass& pass) {
     if (!cmd.Clip) {
         if (_clipOn) SDL_RenderSetClipRect(_renderer, nullptr);
         _clipOn = false;
-        return;
+        return true;
     }
     const Vec2 a = pass.ToPixels.Apply({cmd.ClipRect.xMin, cmd.ClipRect.yMin});
     const Vec2 b = pass.ToPixels.Apply({cmd.ClipRect.xMax, cmd.ClipRect.yMax});
@@ -103,8 +103,11 @@ void QueueDrawer::ApplyClip(const DrawCommand& cmd, const Pass& pass) {
     const int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
     const int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
     const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    // SDL takes an empty clip box as "no clipping": an empty viewport shows nothing instead.
+    if (r.w == 0 || r.h == 0) return false;
     SDL_RenderSetClipRect(_renderer, &r);
     _clipOn = true;
+    return true;
 }
 
 bool QueueDrawer::CopyDirect(const Pass& pass, const SDL_Surface& pixels, const SDL_Rect& src, const SDL_FRect& dst,
@@ -158,7 +161,7 @@ bool QueueDrawer::CopyDirect(const Pass& pass, const SDL_Surface& pixels, const 
 
 void QueueDrawer::DrawOne(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass) {
     const Color matColor = cmd.Mat ? cmd.Mat->GetColor(Material::COLOR) : Color::White();
-    ApplyClip(cmd, pass);
+    if (!ApplyClip(cmd, pass)) return;
     if (cmd.VertexCount > 0) {
         const auto& src = queue.Vertices();
         float minX = 1e30f, maxX = -1e30f, minU = 1e30f, maxU = -1e30f;

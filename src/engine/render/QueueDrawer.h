@@ -60,7 +60,8 @@ private:
     // null, logged, when SDL cannot make it. `blend` is set on a new texture.
     SDL_Texture* Grown(GpuTexture& held, int access, const char* what, int width, int height,
                        bool blend = false);
-    void ApplyClip(const DrawCommand& cmd, const Pass& pass);
+    // False when the command's clip box is empty (nothing of it shows).
+    bool ApplyClip(const DrawCommand& cmd, const Pass& pass);
 
     SDL_Renderer* _renderer = nullptr;
     uint64_t _epoch = 0;
