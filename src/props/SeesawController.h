@@ -22,7 +22,7 @@ public:
     template <class B> static void Describe(B& c) { c.Field("_angle", &SeesawController::_angle); }
 
 private:
-    float _angle = 10;
+    float _angle = 15;
     float _from = 0, _to = 0, _elapsed = 0;
     bool _tilting = false;
     bool _lastIsLeft = false;

@@ -100,8 +100,8 @@ TEST_F(RoomFixture, HorseTakesDollsOnlyAndHoldsThemStill) {
 }
 
 TEST_F(RoomFixture, SnowmanLandsTwoUnitsBesideTheSeesawCentre) {
-    struct Case { float dropX; float expectedX; bool left; };
-    for (const Case& c : std::vector<Case>{{0.5f, 2.0f, false}, {-0.5f, -2.0f, true}}) {
+    struct Case { float dropX; float expectedX; bool left; float tilt; };
+    for (const Case& c : std::vector<Case>{{0.5f, 2.0f, false, -15}, {-0.5f, -2.0f, true, 15}}) {
         Item* seesaw = MakeItem("Seesaw", {0, 4, 0}, 3, "Seesaw", "Layer2", {6, 2});
         auto* controller = seesaw->GetNode().AddComponent<SeesawController>();
         Item* snowman = MakeItem("Snowman", {0, 10, 0}, 1, "Snowman", "Default", {0.5f, 0.5f});
@@ -112,6 +112,11 @@ TEST_F(RoomFixture, SnowmanLandsTwoUnitsBesideTheSeesawCentre) {
         EXPECT_NEAR(snowman->GetNode().Position().y, 4.2f, 1e-5);
         EXPECT_TRUE(controller->IsTilting());
         EXPECT_EQ(controller->LastIsLeft(), c.left);
+        // A seesaw left at its default angle tips 15 degrees towards the side that went down.
+        EXPECT_FLOAT_EQ(controller->TargetRotation(), c.tilt);
+        for (int i = 0; i < 40 && controller->IsTilting(); ++i) world->Tick(1.0f / 60);
+        EXPECT_FALSE(controller->IsTilting());
+        EXPECT_NEAR(seesaw->GetNode().LocalRotation(), c.tilt, 1e-4);
         // The snowman now hangs under the seesaw and goes with it.
         world->DestroyImmediate(&seesaw->GetNode());
     }
