@@ -2,7 +2,10 @@
 
 #include "room/Item.h"
 
-Item* BasketController::OwnItem() const { return GetComponent<Item>(); }
+Item* BasketController::OwnItem() const {
+    if (Item* item = _item.Get()) return item;
+    return GetComponent<Item>();
+}
 
 void BasketController::UpdateLayerForChild(Item& item) {
     Item* own = OwnItem();

@@ -4,12 +4,19 @@
 
 class Item;
 
-// The basket's companion on the basket item's node: items dropped into it are drawn
-// behind the basket's front.
+// The basket's companion: items dropped into the basket item are drawn behind its front.
+// It may sit on the basket item's node or on a part of it (the opening); `_item` names the
+// basket item, and an unset `_item` means the item on the controller's own node.
 class BasketController : public engine::ComponentT<BasketController> {
 public:
-    // The basket's own item (on the same node), or null.
+    // The basket item, or null.
     Item* OwnItem() const;
     // The dropped item's layer becomes the basket item's layer - 2, or 2 when that would be negative.
     void UpdateLayerForChild(Item& item);
+    void SetItem(Item* item) { _item = item; }
+
+    template <class B> static void Describe(B& c) { c.Field("_item", &BasketController::_item); }
+
+private:
+    engine::Ref<Item> _item;
 };

@@ -162,15 +162,31 @@ TEST_F(RoomFixture, ChildrenAtTheSameHeightKeepTheirOrder) {
 }
 
 TEST_F(RoomFixture, DroppedIntoABasketTheItemGoesBehindIt) {
-    Item* basket = MakeItem("Basket", {0, 5, 0}, 3, "Basket", "Layer3", {4, 4});
-    basket->GetNode().AddComponent<BasketController>();
-    basket->SetIndexLayer(30);
-    Item* apple = MakeItem("Apple", {0, 9, 0}, 1, "Untagged", "Default", {0.5f, 0.5f});
-    UseAsRoomItems({basket, apple});
-    DragTo(*apple, {0.5f, 5, 0});
-    EXPECT_EQ(apple->IdParent, basket->Id());
-    EXPECT_EQ(apple->IndexLayer, 28);
-    EXPECT_EQ(apple->Renderer()->SortingOrder(), 28);
+    // The controller on the basket item itself, or on its opening (a "Basket" trigger of
+    // its own) naming the basket item.
+    for (const bool onOpening : {false, true}) {
+        SCOPED_TRACE(onOpening ? "controller on the opening" : "controller on the basket");
+        Item* basket = MakeItem("Basket", {0, 5, 0}, 3, onOpening ? "BasketBody" : "Basket", "Layer3", {4, 4});
+        if (onOpening) {
+            engine::Node* opening = world->CreateNode("Opening");
+            opening->SetTag("Basket");
+            opening->SetParent(&basket->GetNode(), false);
+            auto* box = opening->AddComponent<engine::BoxCollider2D>();
+            box->SetSize({4, 1});
+            box->SetIsTrigger(true);
+            opening->AddComponent<BasketController>()->SetItem(basket);
+        } else {
+            basket->GetNode().AddComponent<BasketController>();
+        }
+        basket->SetIndexLayer(30);
+        Item* apple = MakeItem("Apple", {0, 9, 0}, 1, "Untagged", "Default", {0.5f, 0.5f});
+        UseAsRoomItems({basket, apple});
+        DragTo(*apple, {0.5f, 5, 0});
+        EXPECT_EQ(apple->IdParent, basket->Id());
+        EXPECT_EQ(apple->IndexLayer, 28);
+        EXPECT_EQ(apple->Renderer()->SortingOrder(), 28);
+        world->DestroyImmediate(&basket->GetNode());  // the apple goes with it
+    }
 }
 
 TEST_F(RoomFixture, PressRaisesDetachesAndReleaseStopsTheDrag) {
