@@ -27,7 +27,7 @@ public:
 
     static void SetInstance() {
         Touch();
-        if (_isQuit || Held()) return;
+        if (_isQuit || Held() || HeldIsGoing()) return;
         engine::World* world = engine::World::Current();
         if (!world) return;
         // Inactive managers count too: creating a second one would split the state.
@@ -73,6 +73,12 @@ private:
         return (t && !t->_dying) ? t : nullptr;
     }
     static void Hold(T* t) { _instance = t; }
+    // The held instance is being torn down: until its OnDestroy marks the class quit it
+    // answers none, and nothing may take its place (a child asking in OnDisable).
+    static bool HeldIsGoing() {
+        T* t = _instance.Get();
+        return t && t->IsDying();
+    }
 
     void NoteDestroyed() {
         if (_instance.Raw() == static_cast<engine::Object*>(this)) {

@@ -17,6 +17,8 @@ public:
     static T* Instance() {
         Touch();
         if (_isQuit) return nullptr;
+        // While the held instance is being torn down it answers none and is not replaced.
+        if (T* going = _instance.Get(); going && going->IsDying()) return nullptr;
         if (!Held()) {
             engine::World* world = engine::World::Current();
             if (!world) return nullptr;

@@ -99,6 +99,62 @@ TEST_F(SingletonTest, ResetFindValidAndTestReset) {
     EXPECT_NE(TestManager::Instance(), nullptr) << "a clean slate creates again";
 }
 
+// Asks for the managers while its own node goes down with theirs, as a screen under the
+// interface manager does when it is disabled or destroyed.
+class AsksWhileGoing : public engine::ComponentT<AsksWhileGoing> {
+public:
+    void OnDisable() override { Ask(); }
+    void OnDestroy() override { Ask(); }
+    void Ask() {
+        if (TestManager::Instance() != nullptr) ++GotOne;
+        if (SdkManagerProbe::Instance() != nullptr) ++GotOne;
+    }
+    static inline int GotOne = 0;
+};
+
+TEST_F(SingletonTest, AskingWhileTheManagersObjectIsTornDownCreatesNoNewOne) {
+    struct Case {
+        const char* Name;
+        bool AskerOnChild;  // on a child of the managers' node, or beside them on it
+        bool Deferred;      // Destroy (end of frame) or DestroyImmediate
+    };
+    const Case cases[] = {
+        {"child, deferred", true, true},
+        {"child, immediate", true, false},
+        {"same node, deferred", false, true},
+        {"same node, immediate", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SingletonRegistry::ResetAllForTests();
+        engine::Node* managers = World().CreateNode("Managers");
+        engine::Node* asker = c.AskerOnChild ? managers->CreateChild("Screen") : managers;
+        // The asker comes first, so it is told before the managers themselves.
+        asker->AddComponent<AsksWhileGoing>();
+        managers->AddComponent<TestManager>();
+        managers->AddComponent<SdkManagerProbe>();
+        ASSERT_NE(TestManager::Instance(), nullptr);
+        ASSERT_NE(SdkManagerProbe::Instance(), nullptr);
+        AsksWhileGoing::GotOne = 0;
+
+        if (c.Deferred) {
+            World().Destroy(managers);
+            Frames(1);
+        } else {
+            World().DestroyImmediate(managers);
+        }
+        EXPECT_EQ(AsksWhileGoing::GotOne, 0) << "a manager being torn down answers none";
+        EXPECT_TRUE(World().FindObjectsOfType<TestManager>(true).empty()) << "no manager is made during teardown";
+        EXPECT_TRUE(World().FindObjectsOfType<SdkManagerProbe>(true).empty());
+        EXPECT_TRUE(TestManager::IsQuit());
+        EXPECT_TRUE(SdkManagerProbe::IsQuit());
+        EXPECT_EQ(TestManager::Instance(), nullptr);
+        EXPECT_EQ(SdkManagerProbe::Instance(), nullptr);
+        for (engine::Node* n : {World().FindNode("TestManager"), World().FindNode("SdkManagerProbe")})
+            if (n) World().DestroyImmediate(n);
+    }
+}
+
 TEST_F(SingletonTest, SdkTwinFindsCreatesAndQuits) {
     SdkManagerProbe* p = SdkManagerProbe::Instance();
     ASSERT_NE(p, nullptr);
