@@ -14,19 +14,19 @@ std::unique_ptr<Node> Template::Build() const {
     std::vector<Node*> nodes(_nodes.size(), nullptr);
     std::unique_ptr<Node> root;
     for (size_t i = 0; i < _nodes.size(); ++i) {
-        const NodeSpec& spec = _nodes[i];
-        auto owned = std::make_unique<Node>(spec.Name);
+        const NodeSpec& entry = _nodes[i];
+        auto owned = std::make_unique<Node>(entry.Name);
         Node* node = owned.get();
-        if (spec.Parent < 0) root = std::move(owned);
-        else nodes[static_cast<size_t>(spec.Parent)]->AddChild(std::move(owned));
+        if (entry.Parent < 0) root = std::move(owned);
+        else nodes[static_cast<size_t>(entry.Parent)]->AddChild(std::move(owned));
         nodes[i] = node;
-        node->SetTag(spec.Tag);
-        node->SetLayer(spec.Layer);
-        node->SetLocalPosition(spec.Position);
-        node->SetLocalRotation(spec.Rotation);
-        node->SetLocalScale(spec.Scale);
-        if (!spec.Active) node->SetActive(false);
-        for (auto& slot : spec.Components) node->AttachComponent(slot.Prototype->Clone());
+        node->SetTag(entry.Tag);
+        node->SetLayer(entry.Layer);
+        node->SetLocalPosition(entry.Position);
+        node->SetLocalRotation(entry.Rotation);
+        node->SetLocalScale(entry.Scale);
+        if (!entry.Active) node->SetActive(false);
+        for (auto& slot : entry.Components) node->AttachComponent(slot.Prototype->Clone());
     }
     // References last: they may point at nodes built after their owner.
     for (size_t i = 0; i < _nodes.size(); ++i) {

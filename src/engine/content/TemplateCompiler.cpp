@@ -100,9 +100,9 @@ bool TemplateCompiler::CompileInstance(const ordered_json& j, int parent) {
 
     auto& nodes = _template->_nodes;
     const int offset = static_cast<int>(nodes.size());
-    for (const auto& spec : sub->Nodes()) {
-        Template::NodeSpec copy = spec;  // prototypes are shared; an override clones its own
-        copy.Parent = spec.Parent < 0 ? parent : spec.Parent + offset;
+    for (const auto& entry : sub->Nodes()) {
+        Template::NodeSpec copy = entry;  // prototypes are shared; an override clones its own
+        copy.Parent = entry.Parent < 0 ? parent : entry.Parent + offset;
         for (auto& slot : copy.Components)
             for (auto& t : slot.Refs)
                 if (t.Node >= 0) t.Node += offset;
@@ -123,7 +123,7 @@ bool TemplateCompiler::CompileInstance(const ordered_json& j, int parent) {
 }
 
 bool TemplateCompiler::ApplyNodeKeys(const ordered_json& j, int index) {
-    auto& spec = _template->_nodes[static_cast<size_t>(index)];
+    auto& entry = _template->_nodes[static_cast<size_t>(index)];
     ParseContext ctx;
     auto field = [&](const char* key, auto& out) {
         auto it = j.find(key);
@@ -133,33 +133,33 @@ bool TemplateCompiler::ApplyNodeKeys(const ordered_json& j, int index) {
         if (!CodecFor<T>().Parse(*it, &out, ctx)) return Fail(index, ctx.Error());
         return true;
     };
-    if (!field("name", spec.Name) || !field("tag", spec.Tag) || !field("active", spec.Active) ||
-        !field("position", spec.Position))
+    if (!field("name", entry.Name) || !field("tag", entry.Tag) || !field("active", entry.Active) ||
+        !field("position", entry.Position))
         return false;
     if (auto it = j.find("rotation"); it != j.end()) {
         // The z angle in degrees; [x, y, z] is accepted and only z is used.
-        if (it->is_number()) spec.Rotation = it->get<float>();
-        else if (it->is_array() && it->size() == 3 && (*it)[2].is_number()) spec.Rotation = (*it)[2].get<float>();
+        if (it->is_number()) entry.Rotation = it->get<float>();
+        else if (it->is_array() && it->size() == 3 && (*it)[2].is_number()) entry.Rotation = (*it)[2].get<float>();
         else return Fail(index, "\"rotation\" must be the z angle in degrees");
     }
     if (auto it = j.find("scale"); it != j.end()) {
         const bool twoD = it->is_array() && it->size() == 2;
-        if (!field("scale", spec.Scale)) return false;
-        if (twoD) spec.Scale.z = 1;
+        if (!field("scale", entry.Scale)) return false;
+        if (twoD) entry.Scale.z = 1;
     }
     if (auto it = j.find("layer"); it != j.end()) {
         if (it->is_string()) {
             const int layer = Layers::NameToLayer(it->get<std::string>());
             if (layer < 0) return Fail(index, "unknown layer '" + it->get<std::string>() + "'");
-            spec.Layer = layer;
+            entry.Layer = layer;
         } else if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < Layers::COUNT) {
-            spec.Layer = it->get<int>();
+            entry.Layer = it->get<int>();
         } else {
             return Fail(index, "\"layer\" must be a layer name or index");
         }
     }
-    if (spec.Name.empty()) return Fail(index, "a node name cannot be empty");
-    if (spec.Name.find('/') != std::string::npos) return Fail(index, "a node name cannot contain '/'");
+    if (entry.Name.empty()) return Fail(index, "a node name cannot be empty");
+    if (entry.Name.find('/') != std::string::npos) return Fail(index, "a node name cannot contain '/'");
     return true;
 }
 
