@@ -136,22 +136,18 @@ bool QueueDrawer::CopyDirect(const Pass& pass, const SDL_Surface& pixels, const 
         SDL_RenderGetClipRect(_renderer, &r);
         if (!SDL_IntersectRect(&r, &full, &clip)) return true;
     }
-    int dx = clip.x - to.x;
-    if (dx > 0) {
-        from.w -= dx;
-        from.x += dx;
-        to.x += dx;
-    }
-    dx = to.x + from.w - clip.x - clip.w;
-    if (dx > 0) from.w -= dx;
-    int dy = clip.y - to.y;
-    if (dy > 0) {
-        from.h -= dy;
-        from.y += dy;
-        to.y += dy;
-    }
-    dy = to.y + from.h - clip.y - clip.h;
-    if (dy > 0) from.h -= dy;
+    // One axis of the copy cut to the clip box: where it starts on the canvas and in the
+    // picture, and how long it is.
+    auto cut = [](int& at, int& source, int& length, int clipStart, int clipLength) {
+        if (const int before = clipStart - at; before > 0) {
+            length -= before;
+            source += before;
+            at += before;
+        }
+        if (const int after = at + length - clipStart - clipLength; after > 0) length -= after;
+    };
+    cut(to.x, from.x, from.w, clip.x, clip.w);
+    cut(to.y, from.y, from.h, clip.y, clip.h);
     if (from.w <= 0 || from.h <= 0) return true;
     SDL_RenderFlush(_renderer);  // anything SDL still holds lands first
     if (blend) SoftwareBlit::Blend(pixels, from, canvas, {to.x, to.y});
