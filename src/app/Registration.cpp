@@ -3,9 +3,11 @@
 #include "app/GameBootstrap.h"
 #include "engine/content/Registry.h"
 #include "core/AppManagerComponents.h"
+#include "dolls/DollComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/AnimatorComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "props/PropComponents.h"
 #include "room/RoomComponents.h"
 #include "ui/WidgetComponents.h"
 
@@ -18,6 +20,8 @@ void GameBootstrap::RegisterAllComponents() {
     engine::RegisterAnimationComponents();
     RegisterAppManagerComponents();
     RegisterRoomComponents();
+    RegisterDollComponents();
+    RegisterPropComponents();
     RegisterWidgetComponents();
     PLAYHOUSE_REGISTER_COMPONENT(DemoController);
     PLAYHOUSE_REGISTER_COMPONENT(DemoDraggable);

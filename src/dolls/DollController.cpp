@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
 #include "engine/scene/World.h"
@@ -48,6 +50,45 @@ void DollController::SetIndexLayer(int index) {
     if (Item* right = _itemHoldingRight.Get()) right->SetIndexLayer(index + 1);
 }
 
+void DollController::TakeLayerAsChild(int parentLayer) { SetIndexLayer(parentLayer); }
+
+void DollController::CopyKindFromTemplate(const Item& prototype) {
+    const auto* source = dynamic_cast<const DollController*>(&prototype);
+    SetDataDoll(source ? *source : *this);
+}
+
+void DollController::ReadKindRecord(const ItemData& record) { SetDataDoll(record); }
+
+void DollController::JoinManagerLists(GamesManager& manager) { manager.ListDolls.emplace_back(this); }
+
+void DollController::UpdateDressDoll(int index) {
+    GamesManager* gm = Manager();
+    if (!gm || index < 35 || index >= 100 || gm->IsDressUp) return;
+    const engine::TemplateRef* skeleton = gm->SetSpineForDoll(index);
+    if (!skeleton) return;
+    if (auto blueprint = skeleton->Get()) CreateDress(*blueprint, index);
+}
+
+void DollController::DumpKind(nlohmann::ordered_json& j) const {
+    j["id"] = Id();
+    j["idDoll"] = _idDoll;
+    j["dress"] = _idDress;
+    j["hair"] = _idHair;
+    j["hairColor"] = _idHairColor;
+    j["hat"] = _idHat;
+    j["eyes"] = IdEyes;
+    j["lip"] = _idLip;
+    j["accHand"] = _idAccHand;
+    j["emotion"] = _idEmotion;
+    j["typeEmotion"] = static_cast<int>(_typeEmotion);
+    j["typeAnim"] = static_cast<int>(_typeAnim);
+    j["holdRight"] = _isHoldedRightHand;
+    j["holdLeft"] = _isHoldedLeftHand;
+    j["isDressUp"] = _isDressUp;
+    j["isStage"] = _isStage;
+    j["isOnTrain"] = IsOnTrain;
+}
+
 void DollController::SetTypeEmotion() {
     switch (_idEmotion) {
         case 0: case 1: case 2: case 3: case 5: case 6:
@@ -80,7 +121,7 @@ void DollController::SetDataDoll(const DollController& doll) {
     _isStage = doll._isStage;
     _typeAnim = doll._typeAnim;
     IsOnTrain = doll.IsOnTrain;
-    if (GamesManager* gm = Manager()) gm->UpdateDressDoll(*this, _idDress);
+    UpdateDressDoll(_idDress);
 }
 
 void DollController::SetDataDoll(const ItemData& item) {
@@ -102,7 +143,7 @@ void DollController::SetDataDoll(const ItemData& item) {
     IsOnTrain = item.IsOnTrain;
     if (item.Rotation.size() >= 3) GetNode().SetLocalRotation(item.Rotation[2]);
     GamesManager* gm = Manager();
-    if (gm) gm->UpdateDressDoll(*this, _idDress);
+    UpdateDressDoll(_idDress);
     SetTypeEmotion();
     if (_idAccHand != 0) _isHoldedRightHand = true;
     if (_typeEmotion == Configs::TYPE_EMOTION::SLEEP) SetIndexLayer(2);
@@ -180,7 +221,7 @@ float DollController::SavedRotationZ() const {
     return z - 360.0f;
 }
 
-void DollController::WriteRecord(ItemData& r) const {
+void DollController::WriteKindRecord(ItemData& r) const {
     r.Type_Emotion = _typeEmotion;
     r.IdEyes = IdEyes;
     r.IdAccHand = _idAccHand;

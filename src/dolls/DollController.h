@@ -44,6 +44,16 @@ public:
 
     // Drawing order: a sleeping doll always lies at 2; held items are drawn one above.
     void SetIndexLayer(int index) override;
+    // On a seat or ride the doll is drawn on its parent's own layer.
+    void TakeLayerAsChild(int parentLayer) override;
+
+    // The room's per-kind hooks: the doll's state from its template or record, into its
+    // record, into the manager's dolls list, and into the automation dump.
+    void CopyKindFromTemplate(const Item& prototype) override;
+    void ReadKindRecord(const ItemData& record) override;
+    void WriteKindRecord(ItemData& record) const override;
+    void JoinManagerLists(GamesManager& manager) override;
+    void DumpKind(nlohmann::ordered_json& out) const override;
 
     // Copies the state of another doll (a room template's prototype or a live doll).
     void SetDataDoll(const DollController& doll);
@@ -57,8 +67,9 @@ public:
     void SetNoneHand(bool isRight);
     // A painted dress (id 35..): a copy of the dress template over the body.
     void CreateDress(const engine::Template& skeleton, int idDress);
-    // The record members a room save takes from a doll.
-    void WriteRecord(ItemData& record) const;
+    // Puts on a painted dress (35..99) from the games manager's painted-dress skeletons,
+    // unless a dress-up is in progress.
+    void UpdateDressDoll(int index);
     // The rotation saved: screen-plane angle in [0, 360) minus 360.
     float SavedRotationZ() const;
 

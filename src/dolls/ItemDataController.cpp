@@ -11,3 +11,8 @@ void ItemDataController::SetDataHoldable(const ItemData& item) {
 }
 
 void ItemDataController::WriteRecord(ItemData& record) const { WriteHolderRecord(record); }
+
+void ItemDataController::CopyKindFromTemplate(const Item& prototype) {
+    const auto* source = dynamic_cast<const ItemDataController*>(&prototype);
+    SetDataHoldable(source ? *source : *this);
+}

@@ -13,6 +13,11 @@ public:
     // What a room save keeps of it.
     void WriteRecord(ItemData& record) const;
 
+    // The room's per-kind hooks.
+    void CopyKindFromTemplate(const Item& prototype) override;
+    void ReadKindRecord(const ItemData& record) override { SetDataHoldable(record); }
+    void WriteKindRecord(ItemData& record) const override { WriteRecord(record); }
+
     template <class B> static void Describe(B& c) {
         c.template Base<ItemHoldable>();
     }

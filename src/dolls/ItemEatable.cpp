@@ -25,3 +25,8 @@ void ItemEatable::WriteRecord(ItemData& record) const {
     record.IsEatable = IsEated;
     WriteHolderRecord(record);
 }
+
+void ItemEatable::CopyKindFromTemplate(const Item& prototype) {
+    const auto* source = dynamic_cast<const ItemEatable*>(&prototype);
+    SetDataItemEat(source ? *source : *this);
+}

@@ -16,3 +16,8 @@ void ItemHairDying::WriteRecord(ItemData& record) const {
     WriteHolderRecord(record);
     record.IdDying = IdHairDrying;
 }
+
+void ItemHairDying::CopyKindFromTemplate(const Item& prototype) {
+    const auto* source = dynamic_cast<const ItemHairDying*>(&prototype);
+    SetDataDying(source ? *source : *this);
+}

@@ -19,7 +19,7 @@ void ItemHoldable::RestoreHolder(bool isHolding, bool isRightHand, int idDollHol
     GamesManager* gm = GamesManager::Exists() ? GamesManager::Instance() : nullptr;
     if (!gm) return;
     for (const auto& ref : gm->ListDolls) {
-        DollController* doll = ref.Get();
+        auto* doll = dynamic_cast<DollController*>(ref.Get());
         if (!doll || doll->IdDoll() != IdDollHolder) continue;
         doll->HoldingItemWhenSpawn(*this, IsRightHand);
         _currentDoll = doll;

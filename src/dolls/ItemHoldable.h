@@ -18,6 +18,8 @@ public:
 
     // The three holder fields into a record.
     void WriteHolderRecord(ItemData& record) const;
+    // A held thing saves its holder; its kinds add their own members.
+    void WriteKindRecord(ItemData& record) const override { WriteHolderRecord(record); }
 
     template <class B> static void Describe(B& c) {
         c.template Base<Item>()

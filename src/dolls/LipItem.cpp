@@ -16,3 +16,8 @@ void LipItem::WriteRecord(ItemData& record) const {
     WriteHolderRecord(record);
     record.IdLipTick = IdLip;
 }
+
+void LipItem::CopyKindFromTemplate(const Item& prototype) {
+    const auto* source = dynamic_cast<const LipItem*>(&prototype);
+    SetDataItemLip(source ? *source : *this);
+}

@@ -13,3 +13,8 @@ void BasketController::UpdateLayerForChild(Item& item) {
     const int layer = own->IndexLayer - 2;
     item.SetIndexLayer(layer < 0 ? 2 : layer);
 }
+
+void BasketController::OnItemReleasedInto(Item& item) {
+    Item* own = OwnItem();
+    if (own && own->Id() == item.IdParent) UpdateLayerForChild(item);
+}

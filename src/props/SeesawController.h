@@ -1,11 +1,14 @@
 #pragma once
 #include "engine/scene/Component.h"
+#include "room/ItemReceiverCompanion.h"
 
 // The seesaw's companion on the seesaw item's node. This part tilts it: ActionSeesaw turns
 // the node to +_angle (left side down) or -_angle about z in TILT_SECONDS, eased out.
 // Seating dolls (UpdateStatus) and re-balancing (BalanceSeesaw) come with the prop work.
-class SeesawController : public engine::ComponentT<SeesawController> {
+class SeesawController : public engine::ComponentT<SeesawController>, public ItemReceiverCompanion {
 public:
+    // A snowman set down on the seesaw tips it to the side it landed on.
+    void OnSnowmanLanded(bool isLeft) override { ActionSeesaw(isLeft); }
     static constexpr float TILT_SECONDS = 0.5f;
 
     void ActionSeesaw(bool isLeft);

@@ -3,7 +3,6 @@
 #include <spdlog/spdlog.h>
 
 #include "core/UserData.h"
-#include "dolls/DollController.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Registry.h"
 #include "engine/input/EventSystem.h"
@@ -157,15 +156,6 @@ const engine::TemplateRef* GamesManager::SetSpineForDoll(int idDress) const {
     const int index = idDress - 35;
     if (index < 0 || index >= static_cast<int>(_listSkeleton.size())) return nullptr;
     return &_listSkeleton[index];
-}
-
-void GamesManager::UpdateDressDoll(DollController& doll, int index) {
-    if (index >= 35 && index < 100 && !IsDressUp) {
-        const engine::TemplateRef* skeleton = SetSpineForDoll(index);
-        if (!skeleton) return;
-        if (auto blueprint = skeleton->Get()) doll.CreateDress(*blueprint, index);
-    }
-    // The skin composer that applies the dress to the doll's skin comes with the dolls work.
 }
 
 void GamesManager::LoadDataDrawDress() {

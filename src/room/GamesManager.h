@@ -9,7 +9,6 @@
 #include "engine/render/Sprite.h"
 #include "room/SingleHandler.h"
 
-class DollController;
 class Item;
 class Room;
 
@@ -26,7 +25,8 @@ public:
     static constexpr float ORIGIN_SIZE_CAMERA = 6;
     static constexpr float PICTURE_PIXELS_PER_UNIT = 128;
 
-    std::vector<engine::Ref<DollController>> ListDolls;
+    // The dolls of the open room in template order (each doll joins while the room is built).
+    std::vector<engine::Ref<Item>> ListDolls;
     std::vector<engine::SpritePtr> ListSpriteDressCustom;
     std::vector<engine::Ref<Item>> ListItem;
     bool IsDressUp = false;
@@ -80,9 +80,8 @@ public:
     void ShowEff(engine::Node* pos);
     void LoadSpriteSistantDataPath(const std::function<void()>& callback);
     static engine::SpritePtr LoadSprite(const std::string& path);
-    // The painted-dress skeleton template for dress id 35.., or none.
+    // The painted-dress skeleton template for dress id 35.., or none (the doll puts it on).
     const engine::TemplateRef* SetSpineForDoll(int idDress) const;
-    void UpdateDressDoll(DollController& doll, int index);
     void LoadDataDrawDress();
     void SetDataIcon(int id);
     void DestroyIcon();

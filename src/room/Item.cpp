@@ -6,7 +6,6 @@
 #include <spdlog/spdlog.h>
 
 #include "core/UserData.h"
-#include "dolls/DollController.h"
 #include "engine/content/Template.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerEvent.h"
@@ -18,12 +17,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Layers.h"
-#include "props/BasketController.h"
-#include "props/SeesawController.h"
 #include "room/CameraController.h"
 #include "room/GamesManager.h"
 #include "room/ItemData.h"
 #include "room/ItemLayers.h"
+#include "room/ItemReceiverCompanion.h"
 #include "room/Room.h"
 #include "sdk/SDKManager.h"
 #include "ui/AudioManager.h"
@@ -52,7 +50,13 @@ bool Live(const engine::Collider2D* c) { return c && c->NodePtr() && !c->IsDestr
 
 Item* ItemOn(engine::Collider2D& c) { return c.NodePtr() ? c.GetNode().GetComponent<Item>() : nullptr; }
 
-DollController* DollOn(Item& item) { return item.NodePtr() ? item.GetNode().GetComponent<DollController>() : nullptr; }
+// Calls `f` on every companion of a receiving item's node that reacts to released items.
+template <class F>
+void ForEachReceiverCompanion(engine::Node& node, F&& f) {
+    for (const auto& c : node.Components())
+        if (auto* companion = dynamic_cast<ItemReceiverCompanion*>(c.get()); companion && !c->IsDestroyPending())
+            f(*companion);
+}
 
 void PlaySound(Configs::SOUND_TYPE type) {
     if (auto* audio = AudioManager::Instance()) audio->PlaySound(type);
@@ -121,18 +125,10 @@ void Item::Start() {
 void Item::SetIndexLayer(int index) {
     IndexLayer = index;
     WriteSortingOrder();
-    if (IsDoll() && !Flag(&GamesManager::IsDressUp)) {
-        // A doll's own override already runs instead of this body; only a separate doll
-        // component on the node would need telling.
-        if (DollController* doll = DollOn(*this); doll && static_cast<Item*>(doll) != this)
-            doll->SetIndexLayer(IndexLayer);
-    }
+    // (A doll's own override runs instead of this body, so it needs no extra call here.)
     const auto children = _listChild;
     for (const auto& ref : children) {
-        Item* child = ref.Get();
-        if (!child) continue;
-        child->SetIndexLayer(IndexLayer + 1);
-        if (DollController* doll = DollOn(*child)) doll->SetIndexLayer(IndexLayer);
+        if (Item* child = ref.Get()) child->TakeLayerAsChild(IndexLayer);
     }
     SetLayerForCaseSpecial();
 }
@@ -164,7 +160,6 @@ void Item::SetLayerForChild() {
             child->SetIndexLayer(IndexLayer - 2);
         } else {
             child->SetIndexLayer(IndexLayer + 1);
-            if (DollController* doll = DollOn(*child)) doll->SetIndexLayer(IndexLayer + 1);
         }
     }
 }
@@ -443,7 +438,7 @@ void Item::SeesawCheck(engine::Collider2D& hit) {
     const engine::Vec3 own = GetNode().Position();
     const bool isRight = own.x > seesaw.x;
     GetNode().SetPosition({seesaw.x + (isRight ? 2.0f : -2.0f), seesaw.y + 0.2f, own.z});
-    if (auto* controller = hit.GetNode().GetComponent<SeesawController>()) controller->ActionSeesaw(!isRight);
+    ForEachReceiverCompanion(hit.GetNode(), [&](ItemReceiverCompanion& c) { c.OnSnowmanLanded(!isRight); });
 }
 
 void Item::SetParentForItem() {
@@ -533,10 +528,7 @@ void Item::OnTriggerExit2D(engine::Collider2D& other) {
 void Item::CheckIntoBasket() {
     for (engine::Collider2D* hit : HitsInBox(SpriteBounds())) {
         if (!Live(hit) || !hit->GetNode().CompareTag("Basket")) continue;
-        auto* basket = hit->GetNode().GetComponent<BasketController>();
-        if (!basket) continue;
-        Item* own = basket->OwnItem();
-        if (own && own->Id() == IdParent) basket->UpdateLayerForChild(*this);
+        ForEachReceiverCompanion(hit->GetNode(), [&](ItemReceiverCompanion& c) { c.OnItemReleasedInto(*this); });
     }
 }
 

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/Configs.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
@@ -18,6 +20,7 @@ class Template;
 }  // namespace engine
 
 struct ItemData;
+class GamesManager;
 
 // Everything the player can pick up in a room: furniture, food, toys, pets and the dolls.
 // Press, drag and release, where a dropped item belongs (parent), and its drawing order
@@ -90,6 +93,27 @@ public:
     virtual void SetParentForItem();
     virtual bool IsOverUI();
 
+    // --- what differs per kind of item (dolls, held things, props) ---
+    // The room calls only these, so it knows nothing but Item and a new kind touches its own
+    // class alone. The defaults do nothing: a plain item keeps only what Item keeps.
+    //
+    // The kind's own state from the room template's prototype. `prototype` is the template
+    // root's Item, which may be of another class (then the kind copies from itself).
+    virtual void CopyKindFromTemplate(const Item& prototype) { (void)prototype; }
+    // The kind's own members of a saved record (after SetData and SetOriginPos).
+    virtual void ReadKindRecord(const ItemData& record) { (void)record; }
+    // The kind's own members into the record a room save writes for this item.
+    virtual void WriteKindRecord(ItemData& record) const { (void)record; }
+    // Joins the games manager's lists of the open room (the dolls list); called once per
+    // item while the room is built, in template order, after the item's data is set.
+    virtual void JoinManagerLists(GamesManager& manager) { (void)manager; }
+    // The layer of this item as a child of an item on `parentLayer`: one above it. A doll
+    // ends on the parent's own layer (it is drawn with the seat it sits on).
+    virtual void TakeLayerAsChild(int parentLayer) { SetIndexLayer(parentLayer + 1); }
+    // The kind's own members for the automation dump (the room's "dolls" list for dolls).
+    virtual void DumpKind(nlohmann::ordered_json& out) const { (void)out; }
+    bool IsDoll() const { return Type == Configs::ITEM_DATA_TYPE::DOLL; }
+
     // --- public steps ---
     void SetParentItem(engine::Node* parent);
     void SetOriginPos(const ItemData& itemData);
@@ -116,7 +140,6 @@ public:
 protected:
     // The common part of the pointer-up sequence, for subclasses that replace the release.
     void ReleaseSequence();
-    bool IsDoll() const { return Type == Configs::ITEM_DATA_TYPE::DOLL; }
     void WriteSortingOrder();
     // Hangs the item under the open room's node (or leaves it where it is without one).
     void HangUnderRoom();

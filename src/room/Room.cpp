@@ -4,12 +4,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "dolls/DollController.h"
-#include "dolls/ItemDataController.h"
-#include "dolls/ItemEatable.h"
-#include "dolls/ItemHairDying.h"
-#include "dolls/ItemHoldable.h"
-#include "dolls/LipItem.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/AppEvents.h"
@@ -20,8 +14,6 @@
 #include "room/GamesManager.h"
 #include "room/Item.h"
 #include "room/RoomSaveFile.h"
-
-using Type = Configs::ITEM_DATA_TYPE;
 
 namespace {
 
@@ -34,11 +26,6 @@ ItemData PlaceholderRecord(int id) {
     r.Id = id;
     r.IsDestroy = true;
     return r;
-}
-
-template <class T>
-const T* As(const Item* prototype) {
-    return dynamic_cast<const T*>(prototype);
 }
 
 }  // namespace
@@ -163,68 +150,13 @@ void Room::ReloadMap(int index) {
 }
 
 void Room::SetDataFromTemplate(Item& item, const Item* prototype) {
-    engine::Node& n = item.GetNode();
-    switch (item.Type) {
-        case Type::DOLL:
-            if (auto* doll = n.GetComponent<DollController>()) {
-                const auto* source = As<DollController>(prototype);
-                doll->SetDataDoll(source ? *source : *doll);
-                if (GamesManager* gm = Manager()) gm->ListDolls.emplace_back(doll);
-            }
-            break;
-        case Type::LIPTICK:
-            if (auto* lip = n.GetComponent<LipItem>()) {
-                const auto* source = As<LipItem>(prototype);
-                lip->SetDataItemLip(source ? *source : *lip);
-            }
-            break;
-        case Type::DYING:
-            if (auto* dye = n.GetComponent<ItemHairDying>()) {
-                const auto* source = As<ItemHairDying>(prototype);
-                dye->SetDataDying(source ? *source : *dye);
-            }
-            break;
-        case Type::EATABLE:
-            if (auto* food = n.GetComponent<ItemEatable>()) {
-                const auto* source = As<ItemEatable>(prototype);
-                food->SetDataItemEat(source ? *source : *food);
-            }
-            break;
-        case Type::HOLDABLE:
-            if (auto* held = n.GetComponent<ItemDataController>()) {
-                const auto* source = As<ItemDataController>(prototype);
-                held->SetDataHoldable(source ? *source : *held);
-            }
-            break;
-        default:
-            break;
-    }
+    item.CopyKindFromTemplate(prototype ? *prototype : item);
+    if (GamesManager* gm = Manager()) item.JoinManagerLists(*gm);
 }
 
 void Room::SetDataFromJson(Item& item, const ItemData& itemData) {
-    engine::Node& n = item.GetNode();
-    switch (item.Type) {
-        case Type::DOLL:
-            if (auto* doll = n.GetComponent<DollController>()) {
-                doll->SetDataDoll(itemData);
-                if (GamesManager* gm = Manager()) gm->ListDolls.emplace_back(doll);
-            }
-            break;
-        case Type::LIPTICK:
-            if (auto* lip = n.GetComponent<LipItem>()) lip->SetDataItemLip(itemData);
-            break;
-        case Type::DYING:
-            if (auto* dye = n.GetComponent<ItemHairDying>()) dye->SetDataDying(itemData);
-            break;
-        case Type::EATABLE:
-            if (auto* food = n.GetComponent<ItemEatable>()) food->SetDataItemEat(itemData);
-            break;
-        case Type::HOLDABLE:
-            if (auto* held = n.GetComponent<ItemDataController>()) held->SetDataHoldable(itemData);
-            break;
-        default:
-            break;
-    }
+    item.ReadKindRecord(itemData);
+    if (GamesManager* gm = Manager()) item.JoinManagerLists(*gm);
 }
 
 void Room::SetParentForItem() {
@@ -269,25 +201,7 @@ ItemData Room::BuildRecord(const Item& item) {
     r.Position = {p.x, p.y, p.z};
     r.Scale = {s.x, s.y, s.z};
     r.LayerId = item.IndexLayer;
-    switch (item.Type) {
-        case Type::DOLL:
-            if (auto* doll = n.GetComponent<DollController>()) doll->WriteRecord(r);
-            break;
-        case Type::LIPTICK:
-            if (auto* lip = n.GetComponent<LipItem>()) lip->WriteRecord(r);
-            break;
-        case Type::DYING:
-            if (auto* dye = n.GetComponent<ItemHairDying>()) dye->WriteRecord(r);
-            break;
-        case Type::EATABLE:
-            if (auto* food = n.GetComponent<ItemEatable>()) food->WriteRecord(r);
-            break;
-        case Type::HOLDABLE:
-            if (auto* held = n.GetComponent<ItemHoldable>()) held->WriteHolderRecord(r);
-            break;
-        default:
-            break;
-    }
+    item.WriteKindRecord(r);
     return r;
 }
 

@@ -1,6 +1,5 @@
 #include "room/RoomAutomation.h"
 
-#include "dolls/DollController.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/AutomationHooks.h"
 #include "engine/scene/Layers.h"
@@ -44,28 +43,6 @@ Json ItemJson(int id, const Item& item) {
     return j;
 }
 
-Json DollJson(const DollController& d) {
-    Json j = Json::object();
-    j["id"] = d.Id();
-    j["idDoll"] = d.IdDoll();
-    j["dress"] = d.IdDress();
-    j["hair"] = d.IdHair();
-    j["hairColor"] = d.IdHairColor();
-    j["hat"] = d.IdHat();
-    j["eyes"] = d.IdEyes;
-    j["lip"] = d.IdLip();
-    j["accHand"] = d.IdAccHand();
-    j["emotion"] = d.IdEmotion();
-    j["typeEmotion"] = static_cast<int>(d.TypeEmotion());
-    j["typeAnim"] = static_cast<int>(d.TypeAnim());
-    j["holdRight"] = d.IsHoldedRightHand();
-    j["holdLeft"] = d.IsHoldedLeftHand();
-    j["isDressUp"] = d.IsDressUp();
-    j["isStage"] = d.IsStage();
-    j["isOnTrain"] = d.IsOnTrain;
-    return j;
-}
-
 }  // namespace
 
 Json RoomAutomation::DumpRoom(const Room& room) {
@@ -77,7 +54,10 @@ Json RoomAutomation::DumpRoom(const Room& room) {
         const Item* item = room.ListItems[i].Get();
         if (!item || !item->NodePtr()) continue;
         items.push_back(ItemJson(static_cast<int>(i), *item));
-        if (auto* doll = dynamic_cast<const DollController*>(item)) dolls.push_back(DollJson(*doll));
+        if (!item->IsDoll()) continue;
+        Json doll = Json::object();
+        item->DumpKind(doll);
+        dolls.push_back(std::move(doll));
     }
     j["items"] = std::move(items);
     j["dolls"] = std::move(dolls);

@@ -1,17 +1,9 @@
 #include "room/RoomComponents.h"
 
 #include "core/Configs.h"
-#include "dolls/DollController.h"
-#include "dolls/ItemDataController.h"
-#include "dolls/ItemEatable.h"
-#include "dolls/ItemHairDying.h"
-#include "dolls/ItemHoldable.h"
-#include "dolls/LipItem.h"
 #include "engine/content/Registry.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "props/BasketController.h"
-#include "props/SeesawController.h"
 #include "room/CameraController.h"
 #include "room/GamesManager.h"
 #include "room/Item.h"
@@ -41,15 +33,7 @@ void RegisterRoomComponents() {
                                                     {"LEFT_HAND", A::LEFT_HAND},
                                                     {"ALL_HAND", A::ALL_HAND}});
     PLAYHOUSE_REGISTER_COMPONENT(Item);
-    PLAYHOUSE_REGISTER_COMPONENT(DollController);
-    PLAYHOUSE_REGISTER_COMPONENT(ItemHoldable);
-    PLAYHOUSE_REGISTER_COMPONENT(ItemDataController);
-    PLAYHOUSE_REGISTER_COMPONENT(ItemEatable);
-    PLAYHOUSE_REGISTER_COMPONENT(ItemHairDying);
-    PLAYHOUSE_REGISTER_COMPONENT(LipItem);
     PLAYHOUSE_REGISTER_COMPONENT(Room);
     PLAYHOUSE_REGISTER_COMPONENT(GamesManager);
     PLAYHOUSE_REGISTER_COMPONENT(CameraController);
-    PLAYHOUSE_REGISTER_COMPONENT(BasketController);
-    PLAYHOUSE_REGISTER_COMPONENT(SeesawController);
 }

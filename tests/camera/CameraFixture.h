@@ -24,6 +24,8 @@
 #include "room/CameraController.h"
 #include "room/GamesManager.h"
 #include "room/Item.h"
+#include "dolls/DollComponents.h"
+#include "props/PropComponents.h"
 #include "room/RoomComponents.h"
 
 // A headless room view driven through the real pointer path: pointer events go through the
@@ -41,6 +43,8 @@ protected:
         engine::DataFolder::SetCurrent(_temp.Path());
         engine::Settings::Install(std::make_unique<engine::Settings>(_temp.Path()));
         RegisterRoomComponents();
+        RegisterDollComponents();
+        RegisterPropComponents();
         world = std::make_unique<engine::World>();
         physics = std::make_unique<engine::Physics2D>(*world);
         events = std::make_unique<engine::EventSystem>(*world);

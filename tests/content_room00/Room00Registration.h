@@ -2,6 +2,8 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/AnimatorComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "dolls/DollComponents.h"
+#include "props/PropComponents.h"
 #include "room/RoomComponents.h"
 
 // The classes castle 0's templates use.
@@ -10,4 +12,6 @@ inline void RegisterRoom00Components() {
     engine::RegisterRenderComponents();  // sprites, sprite renderers, masks
     engine::RegisterAnimationComponents();
     RegisterRoomComponents();
+    RegisterDollComponents();
+    RegisterPropComponents();
 }

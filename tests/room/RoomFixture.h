@@ -22,6 +22,8 @@
 #include "room/CameraController.h"
 #include "room/GamesManager.h"
 #include "room/Item.h"
+#include "dolls/DollComponents.h"
+#include "props/PropComponents.h"
 #include "room/RoomComponents.h"
 #include "services/EventRecorder.h"
 
@@ -35,6 +37,8 @@ protected:
         engine::DataFolder::SetCurrent(_temp.Path());
         engine::Settings::Install(std::make_unique<engine::Settings>(_temp.Path()));
         RegisterRoomComponents();
+        RegisterDollComponents();
+        RegisterPropComponents();
         engine::Resources::SetContentRoot(std::string(PLAYHOUSE_FIXTURES_DIR) + "/room");
         engine::Resources::ClearCache();
         services::EventRecorder::Analytics().Clear();

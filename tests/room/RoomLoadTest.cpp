@@ -70,7 +70,9 @@ TEST_F(RoomLoadTest, FirstVisitBuildsEveryItemFromItsTemplate) {
     EXPECT_EQ(toy->GetNode().Parent(), &At(*room, 1)->GetNode());
     EXPECT_EQ(toy->IndexLayer, 61);
     ASSERT_EQ(manager->ListDolls.size(), 1u);
-    EXPECT_EQ(manager->ListDolls[0]->IdDoll(), 7);
+    auto* doll = dynamic_cast<DollController*>(manager->ListDolls[0].Get());
+    ASSERT_NE(doll, nullptr);
+    EXPECT_EQ(doll->IdDoll(), 7);
     EXPECT_EQ(manager->ListItem.size(), 12u);
 }
 
