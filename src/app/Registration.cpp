@@ -4,6 +4,7 @@
 #include "engine/content/Registry.h"
 #include "core/AppManagerComponents.h"
 #include "dolls/DollComponents.h"
+#include "dolls/dressup/DressUpComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/AnimatorComponents.h"
 #include "engine/ui/UiComponents.h"
@@ -22,6 +23,7 @@ void GameBootstrap::RegisterAllComponents() {
     RegisterRoomComponents();
     RegisterDollComponents();
     RegisterPropComponents();
+    RegisterDressUpComponents();
     RegisterWidgetComponents();
     PLAYHOUSE_REGISTER_COMPONENT(DemoController);
     PLAYHOUSE_REGISTER_COMPONENT(DemoDraggable);
