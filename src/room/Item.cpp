@@ -318,6 +318,9 @@ void Item::ReleaseSequence() {
     CheckIntoBasket();
     isHoldIn = false;
     isMirror = false;
+    // Let go with its foot already in a floor strip, a falling item would never *enter* the
+    // floor's trigger and would fall out of the room.
+    RestIfOnFloor();
 }
 
 // ---------------------------------------------------------------- release checks
@@ -507,12 +510,25 @@ void Item::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::Rigidbody2D* body = Body();
     if (!body) return;
     if (Flag(&GamesManager::IsDragItem) && body->IsKinematic()) return;
-    if (!other.NodePtr()) return;
-    const std::string& tag = other.GetNode().Tag();
-    const bool ground = tag == "Ground" || tag.find("Sofa") != std::string::npos ||
-                        tag.find("Chair") != std::string::npos;
-    if (!ground || GetNode().CompareTag("Ground") || GetNode().CompareTag("Sofa")) return;
+    if (!other.NodePtr() || !RestsOn(other.GetNode().Tag())) return;
     ChangeTypeRegidbody(true);
+}
+
+bool Item::RestsOn(std::string_view otherTag) const {
+    if (GetNode().CompareTag("Ground")) return false;  // a floor never moves
+    if (otherTag == "Ground") return true;              // everything else stops on a floor, a sofa too
+    if (GetNode().CompareTag("Sofa")) return false;     // a sofa never settles on a seat
+    return otherTag.find("Sofa") != std::string_view::npos || otherTag.find("Chair") != std::string_view::npos;
+}
+
+void Item::RestIfOnFloor() {
+    engine::Rigidbody2D* body = Body();
+    if (!body || body->IsKinematic() || GetNode().CompareTag("Ballon")) return;
+    for (engine::Collider2D* hit : HitsInBox(SpriteBounds())) {
+        if (!Live(hit) || &hit->GetNode() == NodePtr() || !hit->GetNode().CompareTag("Ground")) continue;
+        ChangeTypeRegidbody(true);
+        return;
+    }
 }
 
 void Item::OnTriggerExit2D(engine::Collider2D& other) {

@@ -131,6 +131,12 @@ public:
     void ShowLogFirebase();
     // Appends `item` to the receiver's ListChild when missing (and layers it above).
     void CheckAddChild(Item& receiver);
+    // Whether a contact with a collider of that tag makes this item rest: a floor ("Ground")
+    // for everything but a floor itself; a seat (tag containing "Sofa" or "Chair") for
+    // everything but floors and sofas.
+    bool RestsOn(std::string_view otherTag) const;
+    // A falling item that overlaps a floor rests at once (the end of every release).
+    void RestIfOnFloor();
 
     // The prototype Item of a template's root node, if it has one.
     static const Item* PrototypeOf(const engine::Template& blueprint);

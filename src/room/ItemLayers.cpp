@@ -22,7 +22,10 @@ std::optional<int> ItemLayers::LayerForHeight(float y) {
     return std::nullopt;
 }
 
-int ItemLayers::CapStoredLayer(int layer) { return layer > MAX_STORED_LAYER ? CAPPED_LAYER : layer; }
+int ItemLayers::CapStoredLayer(int layer) {
+    if (layer > MAX_STORED_LAYER) return CAPPED_LAYER;
+    return layer < MIN_STORED_LAYER ? MIN_STORED_LAYER : layer;
+}
 
 ItemLayers::Special ItemLayers::ForTag(std::string_view tag) {
     if (tag == "Fire") return {120, false};

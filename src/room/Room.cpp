@@ -6,6 +6,7 @@
 
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
+#include "engine/content/Template.h"
 #include "engine/scene/AppEvents.h"
 #include "engine/scene/World.h"
 #include "engine/store/DataFolder.h"
@@ -13,6 +14,8 @@
 #include "engine/time/DelayedCalls.h"
 #include "room/GamesManager.h"
 #include "room/Item.h"
+#include "room/RoomRecordCheck.h"
+#include "room/RoomSafetyNet.h"
 #include "room/RoomSaveFile.h"
 
 namespace {
@@ -26,6 +29,27 @@ ItemData PlaceholderRecord(int id) {
     r.Id = id;
     r.IsDestroy = true;
     return r;
+}
+
+// What the record check needs of each item template, positions in world units.
+std::vector<RoomRecordCheck::Slot> CheckSlots(const std::vector<std::shared_ptr<const engine::Template>>& templates,
+                                              const engine::Node* under) {
+    const engine::Vec3 origin = under ? under->Position() : engine::Vec3{};
+    std::vector<RoomRecordCheck::Slot> slots(templates.size());
+    for (size_t i = 0; i < templates.size(); ++i) {
+        const Item* prototype = templates[i] ? Item::PrototypeOf(*templates[i]) : nullptr;
+        if (!prototype) continue;
+        const auto& root = templates[i]->Nodes().front();
+        RoomRecordCheck::Slot& s = slots[i];
+        s.Present = true;
+        s.Name = root.Name;
+        s.Tag = root.Tag;
+        s.Type = prototype->Type;
+        s.IdParent = prototype->IdParent;
+        s.IndexLayer = prototype->IndexLayer;
+        s.Position = {origin.x + root.Position.x, origin.y + root.Position.y};
+    }
+    return slots;
 }
 
 }  // namespace
@@ -42,6 +66,10 @@ Room::~Room() { DisconnectAppEvents(); }
 void Room::Awake() { ConnectAppEvents(); }
 
 void Room::OnDestroy() { DisconnectAppEvents(); }
+
+void Room::LateUpdate() {
+    if (_built) RoomSafetyNet::Catch(*this);
+}
 
 void Room::ConnectAppEvents() {
     if (_quitConnection) return;
@@ -100,6 +128,7 @@ void Room::ReloadMap(int index) {
     const auto templates = engine::Resources::LoadAll(folder, &error);
     if (templates.empty()) spdlog::error("Room {}: no item templates in {} {}", index, folder, error);
     engine::Node* under = _objects ? _objects.Get() : NodePtr();
+    RoomRecordCheck::Apply(_listData, CheckSlots(templates, under), index);
 
     for (size_t i = 0; i < templates.size(); ++i) {
         const int id = static_cast<int>(i);

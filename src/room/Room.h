@@ -54,6 +54,8 @@ public:
     static ItemData BuildRecord(const Item& item);
 
     void Awake() override;
+    // The safety net (RoomSafetyNet) once the items are built.
+    void LateUpdate() override;
     void OnDestroy() override;
     ~Room() override;
 

@@ -259,3 +259,69 @@ TEST_F(RoomFixture, GroundContactMakesTheItemRestUnlessLoading) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a falling item stops on when its trigger meets another: a floor always (a sofa too),
+// a seat unless the item is a sofa, nothing for a floor.
+TEST_F(RoomFixture, ContactsThatMakeAnItemRest) {
+    struct Case {
+        const char* Own;
+        const char* Other;
+        bool Rests;
+    };
+    for (const Case& c : {Case{"Untagged", "Ground", true}, Case{"Untagged", "Sofa", true},
+                          Case{"Untagged", "ChairMakeHair", true}, Case{"Untagged", "Table", false},
+                          Case{"Sofa", "Ground", true}, Case{"Sofa", "Sofa", false}, Case{"Sofa", "Chair", false},
+                          Case{"Ground", "Ground", false}}) {
+        SCOPED_TRACE(std::string(c.Own) + " meets " + c.Other);
+        Item* item = MakeItem("Falling", {0, 5, 0}, 1, c.Own);
+        item->Body()->SetIsKinematic(false);
+        Item* other = MakeItem("Other", {0, -10, 0}, 3, c.Other);
+        item->OnTriggerEnter2D(*other->GetNode().GetComponent<engine::BoxCollider2D>());
+        EXPECT_EQ(item->Body()->IsKinematic(), c.Rests);
+        world->DestroyImmediate(&item->GetNode());
+        world->DestroyImmediate(&other->GetNode());
+    }
+}
+
+class FloorFixture : public RoomFixture {
+protected:
+    void SetUp() override {
+        RoomFixture::SetUp();
+        floor = MakeItem("BG_Ground", {0, -4.8f, 0}, 3, "Ground", "Default", {7.2f, 0.6f}, false);
+        wall = MakeItem("BG_Wall", {0, 3, 0}, 3, "Wall", "Default", {7.2f, 14}, false);  // y -4 .. 10
+        floor->IsDrag = wall->IsDrag = false;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world->Tick();
+    }
+    Item* floor = nullptr;
+    Item* wall = nullptr;
+};
+
+// Let go over the wall with its foot already in the floor strip, a tall thing never enters
+// the floor's trigger: it must rest where it is instead of falling out of the room.
+TEST_F(FloorFixture, LetGoWithItsFootInTheFloorAnItemRestsAtOnce) {
+    Item* closet = MakeItem("Closet", {2, -2, 0}, 3, "Closet", "Default", {1, 2});
+    UseAsRoomItems({floor, wall, closet});
+    DragTo(*closet, {-1, -3.8f, 0});  // bottom at -4.8, inside the strip (-5.1 .. -4.5)
+    EXPECT_TRUE(closet->Body()->IsKinematic());
+    Frames(60);
+    EXPECT_NEAR(closet->GetNode().Position().y, -3.8f, 1e-4);
+}
+
+TEST_F(FloorFixture, ASofaLetGoInMidAirLandsOnTheFloor) {
+    Item* sofa = MakeItem("Sofa", {1, -3.5f, 0}, 3, "Sofa", "Layer3", {3, 1.7f});
+    Item* chair = MakeItem("Chair", {1, 1, 0}, 3, "Chair", "Layer3", {1, 1});  // passed on the way down
+    UseAsRoomItems({floor, wall, sofa, chair});
+    DragTo(*sofa, {1, 5, 0});
+    EXPECT_FALSE(sofa->Body()->IsKinematic());  // over the wall: it falls
+    Frames(120);
+    EXPECT_TRUE(sofa->Body()->IsKinematic());
+    const float bottom = sofa->SpriteBounds().yMin;
+    EXPECT_LT(bottom, -4.5f);
+    EXPECT_GT(bottom, -5.1f);
+}
+
+}  // namespace
