@@ -38,7 +38,7 @@ CATALOGS = [
     ("Clothes", 0, "CLOTHES", 30, "#FF7BB0"),
     ("Hair", 1, "HAIR_FRONT", 40, "#B07BFF"),
     ("Hat", 2, "HAT", 50, "#FFB347"),
-    ("AccHand", 3, "ACC_HAND", 60, "#5CC8FF"),
+    ("Accessory", 3, "ACC_HAND", 60, "#5CC8FF"),
 ]
 
 # Hair styles with a fourth ("d") colour variant, and that variant's colour: the special
@@ -61,7 +61,7 @@ def hexrgb(h):
 
 def look(kind, n):
     """The colours of item n of a kind: main, trim, accent (shared with the doll skins)."""
-    k = {"Clothes": 0, "Hair": 5, "Hat": 9, "AccHand": 13}[kind]
+    k = {"Clothes": 0, "Hair": 5, "Hat": 9, "Accessory": 13}[kind]
     main = PALETTE[(n * 3 + k) % len(PALETTE)]
     trim = PALETTE[(n * 5 + k + 7) % len(PALETTE)]
     accent = PALETTE[(n * 7 + k + 3) % len(PALETTE)]
@@ -133,7 +133,7 @@ def hat_svg(n):
 
 
 def hand_svg(n):
-    main, trim, accent = look("AccHand", n)
+    main, trim, accent = look("Accessory", n)
     style = n % 4
     if style == 0:  # wand
         shape = (f'<rect x="46" y="40" width="8" height="52" rx="4" fill="{trim}"/>'
@@ -152,8 +152,8 @@ def hand_svg(n):
     return svg(shape)
 
 
-PICTURES = {"Clothes": dress_svg, "Hair": hair_svg, "Hat": hat_svg, "AccHand": hand_svg}
-IDS = {"Clothes": DRESS_IDS, "Hair": HAIR_IDS, "Hat": HAT_IDS, "AccHand": HAND_IDS}
+PICTURES = {"Clothes": dress_svg, "Hair": hair_svg, "Hat": hat_svg, "Accessory": hand_svg}
+IDS = {"Clothes": DRESS_IDS, "Hair": HAIR_IDS, "Hat": HAT_IDS, "Accessory": HAND_IDS}
 
 
 def none_svg():
@@ -187,7 +187,7 @@ def item_record(cat, n, index):
 
 def items_of(cat):
     ids = IDS[cat]
-    with_none = cat in ("Hat", "AccHand")  # the dress and hair steps need a real choice
+    with_none = cat in ("Hat", "Accessory")  # the dress and hair steps need a real choice
     out = [item_record(cat, 0, -1)] if with_none else []
     out += [item_record(cat, n, i) for i, n in enumerate(ids)]
     return out
@@ -196,14 +196,14 @@ def items_of(cat):
 def set_ids(cat, s):
     """The items set s offers from a catalogue: a rotated window, so castles differ."""
     ids = IDS[cat]
-    count = min(len(ids), {"Clothes": 14, "Hair": 14, "Hat": 10, "AccHand": 8}[cat])
+    count = min(len(ids), {"Clothes": 14, "Hair": 14, "Hat": 10, "Accessory": 8}[cat])
     start = (s * 5) % len(ids)
     chosen = [ids[(start + i) % len(ids)] for i in range(count)]
     if cat == "Hair":  # every set offers a style with a special colour
         special = sorted(HAIR_SPECIAL)[s % len(HAIR_SPECIAL)]
         if special not in chosen:
             chosen[-1] = special
-    if cat in ("Hat", "AccHand"):
+    if cat in ("Hat", "Accessory"):
         chosen = [0] + chosen
     return chosen
 
@@ -253,7 +253,7 @@ def outputs():
 
 
 def tab_svg(name, colour):
-    icon = {"Clothes": dress_svg, "Hair": hair_svg, "Hat": hat_svg, "AccHand": hand_svg}[name](3)
+    icon = {"Clothes": dress_svg, "Hair": hair_svg, "Hat": hat_svg, "Accessory": hand_svg}[name](3)
     inner = icon[icon.index(">") + 1:icon.rindex("</svg>")]
     return svg(f'<rect x="2" y="2" width="96" height="96" rx="24" fill="{colour}"/>'
                f'<g transform="translate(15 15) scale(0.7)">{inner}</g>')
