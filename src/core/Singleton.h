@@ -48,6 +48,8 @@ public:
 
     // The instance is held and not being torn down.
     static bool Exists() { return Held() != nullptr; }
+    // The held instance, never creating one (null when none is held or it is going).
+    static T* IfExists() { return Exists() ? Instance() : nullptr; }
     static void Reset() { _instance = nullptr; }
     static void SetValid(bool isValid) {
         Touch();

@@ -2,10 +2,31 @@
 
 #include "engine/content/Registry.h"
 #include "props/BasketController.h"
+#include "props/BigChair.h"
+#include "props/CabinController.h"
+#include "props/CageController.h"
+#include "props/CarpetController.h"
+#include "props/DoorController.h"
+#include "props/GoRoundManager.h"
+#include "props/HourseController.h"
+#include "props/PropController.h"
 #include "props/SeesawController.h"
-#include "room/Item.h"
+#include "props/SofaController.h"
+#include "props/StageController.h"
+#include "props/TrainController.h"
 
 void RegisterPropComponents() {
+    PLAYHOUSE_REGISTER_COMPONENT(PropController);
     PLAYHOUSE_REGISTER_COMPONENT(BasketController);
     PLAYHOUSE_REGISTER_COMPONENT(SeesawController);
+    PLAYHOUSE_REGISTER_COMPONENT(SofaController);
+    PLAYHOUSE_REGISTER_COMPONENT(BigChair);
+    PLAYHOUSE_REGISTER_COMPONENT(StageController);
+    PLAYHOUSE_REGISTER_COMPONENT(CarpetController);
+    PLAYHOUSE_REGISTER_COMPONENT(DoorController);
+    PLAYHOUSE_REGISTER_COMPONENT(CageController);
+    PLAYHOUSE_REGISTER_COMPONENT(TrainController);
+    PLAYHOUSE_REGISTER_COMPONENT(CabinController);
+    PLAYHOUSE_REGISTER_COMPONENT(GoRoundManager);
+    PLAYHOUSE_REGISTER_COMPONENT(HourseController);
 }

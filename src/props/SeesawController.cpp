@@ -4,11 +4,47 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "room/Item.h"
+
+void SeesawController::UpdateStatus(Item& rider, int idParent) {
+    Item* seesaw = OwnItem();
+    if (!seesaw || idParent != seesaw->Id() || !rider.NodePtr()) return;
+    const engine::Vec3 centre = seesaw->GetNode().Position();
+    const bool isRight = rider.GetNode().Position().x > centre.x;
+    rider.GetNode().SetPosition({centre.x + (isRight ? END_OFFSET : -END_OFFSET), centre.y - SEAT_DROP, -1});
+    rider.SetParentItem(&seesaw->GetNode());
+    ActionSeesaw(!isRight);
+    rider.IdParent = seesaw->Id();
+    rider.CheckAddChild(*seesaw);
+    seesaw->SetLayerListChild(*seesaw);
+}
+
+void SeesawController::BalanceSeesaw() {
+    Item* seesaw = OwnItem();
+    if (!seesaw) return;
+    _listItem.clear();
+    for (const auto& ref : seesaw->ListChild()) {
+        Item* child = ref.Get();
+        if (!child || !child->NodePtr()) continue;
+        if (child->Type == Configs::ITEM_DATA_TYPE::DOLL || child->GetNode().CompareTag("Snowman"))
+            _listItem.push_back(ref);
+    }
+    if (_listItem.empty()) {
+        TiltTo(0);
+    } else if (_listItem.size() == 1) {
+        const bool isLeft = _listItem.front()->GetNode().Position().x < seesaw->GetNode().Position().x;
+        ActionSeesaw(isLeft);
+    }
+}
 
 void SeesawController::ActionSeesaw(bool isLeft) {
     _lastIsLeft = isLeft;
+    TiltTo(isLeft ? _angle : -_angle);
+}
+
+void SeesawController::TiltTo(float rotation) {
     _from = GetNode().LocalRotation();
-    _to = isLeft ? _angle : -_angle;
+    _to = rotation;
     _elapsed = 0;
     _tilting = true;
 }
@@ -22,4 +58,7 @@ void SeesawController::Update() {
     if (t >= 1) _tilting = false;
 }
 
-void SeesawController::OnDisable() { _tilting = false; }
+void SeesawController::OnDisable() {
+    PropController::OnDisable();
+    _tilting = false;
+}

@@ -1,16 +1,26 @@
 #pragma once
-#include "engine/scene/Component.h"
+#include <vector>
+
+#include "props/PropController.h"
 #include "room/ItemReceiverCompanion.h"
 
-// The seesaw's companion on the seesaw item's node. This part tilts it: ActionSeesaw turns
-// the node to +_angle (left side down) or -_angle about z in TILT_SECONDS, eased out.
-// Seating dolls (UpdateStatus) and re-balancing (BalanceSeesaw) come with the prop work.
-class SeesawController : public engine::ComponentT<SeesawController>, public ItemReceiverCompanion {
+// The seesaw's companion on the seesaw item's node: seats riders on its two ends and tilts
+// towards the heavier side. ActionSeesaw turns the node to +_angle (left side down) or
+// -_angle about z in TILT_SECONDS, eased out; a disabled seesaw stops tilting where it is.
+class SeesawController : public engine::ComponentT<SeesawController, PropController>, public ItemReceiverCompanion {
 public:
     // A snowman set down on the seesaw tips it to the side it landed on.
     void OnSnowmanLanded(bool isLeft) override { ActionSeesaw(isLeft); }
     static constexpr float TILT_SECONDS = 0.5f;
+    static constexpr float END_OFFSET = 2.0f;   // an end's distance from the centre
+    static constexpr float SEAT_DROP = 0.2f;    // the seat is this far below the centre
 
+    // Seats `rider` (a doll dropped on this seesaw: `idParent` is the seesaw item's id) on
+    // the end on its side, tilts that end down and makes it a child of the seesaw item.
+    // The caller has already set the doll sitting.
+    void UpdateStatus(Item& rider, int idParent);
+    // Re-levels after a rider left: none -> level, one -> its side down, two or more -> as is.
+    void BalanceSeesaw();
     void ActionSeesaw(bool isLeft);
     void Update() override;
     void OnDisable() override;
@@ -21,11 +31,18 @@ public:
     bool IsTilting() const { return _tilting; }
     // Side of the last tilt: true = left.
     bool LastIsLeft() const { return _lastIsLeft; }
+    // The riders the last balance found.
+    const std::vector<engine::Ref<Item>>& Riders() const { return _listItem; }
 
-    template <class B> static void Describe(B& c) { c.Field("_angle", &SeesawController::_angle); }
+    template <class B> static void Describe(B& c) {
+        c.template Base<PropController>().Field("_angle", &SeesawController::_angle);
+    }
 
 private:
+    void TiltTo(float rotation);
+
     float _angle = 15;
+    std::vector<engine::Ref<Item>> _listItem;
     float _from = 0, _to = 0, _elapsed = 0;
     bool _tilting = false;
     bool _lastIsLeft = false;

@@ -229,3 +229,39 @@ TEST_F(PointerDispatch, DisabledHandlersAndCulledLayersAreNotPicked) {
 }
 
 }  // namespace
+
+namespace {
+
+// A second handler on the same node; it may destroy the first when pressed.
+class Companion : public ComponentT<Companion>, public IPointerHandler {
+public:
+    explicit Companion(Log* log = nullptr) : Events(log) {}
+    void OnPointerDown(const PointerEvent&) override {
+        Events->push_back(GetNode().Name() + " companion down");
+        if (DestroyOnPress) World::Get().DestroyImmediate(DestroyOnPress);
+    }
+    void OnPointerUp(const PointerEvent&) override { Events->push_back(GetNode().Name() + " companion up"); }
+    Log* Events;
+    Component* DestroyOnPress = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PointerDispatch, AWorldPressReachesEveryHandlerOfTheNodeInComponentOrder) {
+    Node* a = Item("A", {0, 0, 0});
+    auto* companion = a->AddComponent<Companion>(&log);
+    Frame(PointerInput::Action::Down, {0, 0});
+    Frame(PointerInput::Action::Up, {0, 0});
+    EXPECT_EQ(log, (Log{"A down", "A companion down", "A up", "A companion up"}));
+
+    // A handler removed by another's press gets nothing more, and nothing breaks.
+    log.clear();
+    Node* b = Item("B", {3, 0, 0});
+    auto* second = b->AddComponent<Companion>(&log);
+    auto* third = b->AddComponent<Companion>(&log);
+    second->DestroyOnPress = third;
+    Frame(PointerInput::Action::Down, {3, 0});
+    Frame(PointerInput::Action::Up, {3, 0});
+    EXPECT_EQ(log, (Log{"B down", "B companion down", "B up", "B companion up"}));
+    (void)companion;
+}

@@ -80,6 +80,13 @@ IPointerHandler* EventSystem::LiveHandler(const Ref<Component>& target) {
     return dynamic_cast<IPointerHandler*>(c);
 }
 
+void EventSystem::Deliver(const std::function<void(IPointerHandler&)>& fn) {
+    if (IPointerHandler* h = LiveHandler(_pressTarget)) fn(*h);
+    const auto siblings = _pressSiblings;
+    for (const auto& ref : siblings)
+        if (IPointerHandler* h = LiveHandler(ref)) fn(*h);
+}
+
 PointerEvent EventSystem::MakeEvent() const {
     PointerEvent e;
     e.Position = PointerInput::Position();
@@ -95,21 +102,31 @@ void EventSystem::Process() {
     if (PointerInput::WentDown()) {
         bool blocked = false;
         Component* target = PickUi(PointerInput::PressPosition(), blocked);
-        if (!blocked) target = PickWorld(PointerInput::PressPosition());
+        _pressSiblings.clear();
+        if (!blocked) {
+            target = PickWorld(PointerInput::PressPosition());
+            if (target)
+                for (auto& c : target->GetNode().Components())
+                    if (c.get() != target && c->IsActiveAndEnabled() && dynamic_cast<IPointerHandler*>(c.get()))
+                        _pressSiblings.emplace_back(c.get());
+        }
         _pressTarget.Reset(target);
-        if (IPointerHandler* h = LiveHandler(_pressTarget)) h->OnPointerDown(MakeEvent());
+        const PointerEvent e = MakeEvent();
+        Deliver([&](IPointerHandler& h) { h.OnPointerDown(e); });
         return;
     }
     if (PointerInput::IsHeld()) {
-        if (IPointerHandler* h = LiveHandler(_pressTarget)) h->OnPointerDrag(MakeEvent());
+        const PointerEvent e = MakeEvent();
+        Deliver([&](IPointerHandler& h) { h.OnPointerDrag(e); });
         return;
     }
     if (PointerInput::WentUp()) {
         const Vec2 d = PointerInput::Delta();
-        if (d.x != 0 || d.y != 0)
-            if (IPointerHandler* h = LiveHandler(_pressTarget)) h->OnPointerDrag(MakeEvent());
-        if (IPointerHandler* h = LiveHandler(_pressTarget)) h->OnPointerUp(MakeEvent());
+        const PointerEvent e = MakeEvent();
+        if (d.x != 0 || d.y != 0) Deliver([&](IPointerHandler& h) { h.OnPointerDrag(e); });
+        Deliver([&](IPointerHandler& h) { h.OnPointerUp(e); });
         _pressTarget.Reset();
+        _pressSiblings.clear();
     }
 }
 

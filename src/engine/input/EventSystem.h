@@ -27,6 +27,10 @@ class World;
 // the pointer stands still, so a dragged object keeps up with a scrolling camera); the
 // release goes to it too, wherever the pointer is. A target that is destroyed or
 // disabled in between gets nothing more.
+// A world press also reaches the other enabled IPointerHandler components on the target's
+// node, after the target and in component order (a prop's controller beside its room item
+// hears the press the item takes); each is followed by handle, so one destroying another
+// is safe. An interface press goes to its one handler only.
 //
 // One event system exists at a time: Current() is the latest constructed and still alive.
 // It must be destroyed before its world.
@@ -66,6 +70,8 @@ private:
     Component* PickUi(Vec2 screen, bool& blocked) const;
     PointerEvent MakeEvent() const;
     static IPointerHandler* LiveHandler(const Ref<Component>& target);
+    // Calls `fn` on the press target and, for a world press, its live sibling handlers.
+    void Deliver(const std::function<void(IPointerHandler&)>& fn);
 
     static inline EventSystem* _current = nullptr;
     EventSystem* _previous = nullptr;
@@ -74,6 +80,7 @@ private:
     IUiRaycaster* _raycaster = nullptr;
     SortingOrderFn _sortingOrder;
     Ref<Component> _pressTarget;
+    std::vector<Ref<Component>> _pressSiblings;  // the world target's other handlers, fixed at the press
 };
 
 }  // namespace engine

@@ -1,0 +1,3 @@
+#include "props/BigChair.h"
+
+void BigChair::Start() { GetNode().SetLocalScale({SCALE, SCALE, SCALE}); }

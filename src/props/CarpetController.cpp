@@ -1,0 +1,84 @@
+#include "props/CarpetController.h"
+
+#include "engine/render/Animator.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "engine/time/DelayedCalls.h"
+#include "props/MeshLayer.h"
+#include "props/PropController.h"
+
+void CarpetController::Start() {
+    ItemDataController::Start();
+    if (!_mesh) _mesh = GetNode().GetComponentInChildren<engine::SkeletonAnimation>(true);
+    MeshLayer::Sync(*this, _mesh.Get());
+    engine::Invoke(this, SPAWN_CHECK_SECONDS, [this] { CheckWhenSpawn(); });
+}
+
+void CarpetController::CheckWhenSpawn() {
+    if (!IsHasDoll()) return;
+    if (engine::Animator* anim = _anim.Get()) anim->SetEnabled(true);
+    Play("fly", true);
+}
+
+void CarpetController::SetIndexLayer(int index) {
+    ItemDataController::SetIndexLayer(index);
+    MeshLayer::Sync(*this, _mesh.Get());
+}
+
+void CarpetController::SetLayer(int index) {
+    ItemDataController::SetLayer(index);
+    MeshLayer::Sync(*this, _mesh.Get());
+}
+
+void CarpetController::OnPointerDown(const engine::PointerEvent& e) {
+    ItemDataController::OnPointerDown(e);
+    MeshLayer::Sync(*this, _mesh.Get());
+}
+
+void CarpetController::OnPointerUp(const engine::PointerEvent& e) {
+    ItemDataController::OnPointerUp(e);
+    MeshLayer::Sync(*this, _mesh.Get());
+}
+
+void CarpetController::Play(const char* animation, bool loop) {
+    if (engine::SkeletonAnimation* mesh = _mesh.Get()) mesh->SetAnimation(0, animation, loop);
+}
+
+void CarpetController::UpdateAnim(bool isActive) {
+    if (isActive) {
+        PropController::PlaySound(Configs::SOUND_TYPE::CARPET);
+        if (engine::Animator* anim = _anim.Get()) anim->SetEnabled(true);
+        Play("fly", true);
+        SetIndexLayer(FLY_LAYER);
+        return;
+    }
+    if (IsHasDoll()) return;
+    Play("Idle", false);
+    SetIndexLayer(REST_LAYER);
+    if (engine::Animator* anim = _anim.Get()) anim->SetEnabled(false);
+}
+
+bool CarpetController::IsFlying() const {
+    const engine::SkeletonAnimation* mesh = _mesh.Get();
+    return mesh && mesh->CurrentAnimationName(0) == "fly";
+}
+
+engine::Node* CarpetController::GetNearestPoint(const engine::Node& target) const {
+    engine::Node* best = nullptr;
+    float bestDistance = 10000;
+    for (const auto& ref : _listsTransfrom) {
+        engine::Node* point = ref.Get();
+        if (!point) continue;
+        const float d = PropController::Distance(point->Position(), target.Position());
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = point;
+        }
+    }
+    return best;
+}
+
+bool CarpetController::IsHasDoll() const {
+    for (const auto& ref : ListChild())
+        if (const Item* child = ref.Get(); child && child->Type == Configs::ITEM_DATA_TYPE::DOLL) return true;
+    return false;
+}

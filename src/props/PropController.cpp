@@ -1,0 +1,60 @@
+#include "props/PropController.h"
+
+#include <cmath>
+
+#include "core/AssetManager.h"
+#include "engine/time/DelayedCalls.h"
+#include "room/GamesManager.h"
+#include "room/Item.h"
+#include "room/Room.h"
+#include "ui/AudioManager.h"
+
+Item* PropController::OwnItem() const {
+    if (Item* item = _item.Get()) return item;
+    for (engine::Node* n = NodePtr(); n; n = n->Parent())
+        if (Item* item = n->GetComponent<Item>()) return item;
+    return nullptr;
+}
+
+bool PropController::IsItemDragged() const {
+    const Item* item = OwnItem();
+    return item && item->CheckDrag();
+}
+
+void PropController::OnEnable() {
+    if (!HearsRoomReveal() || _revealConnection) return;
+    GamesManager* gm = GamesManager::IfExists();
+    Room* room = gm ? gm->CurrentRoom.Get() : nullptr;
+    if (!room) return;
+    _revealRoom = room;
+    _revealConnection = room->ActiveItem.Connect([ref = engine::Ref<PropController>(this)] {
+        if (PropController* self = ref.Get(); self && self->IsActiveAndEnabled()) self->OnRoomReveal();
+    });
+}
+
+void PropController::OnDisable() { Unsubscribe(); }
+
+void PropController::OnDestroy() { Unsubscribe(); }
+
+void PropController::Unsubscribe() {
+    if (Room* room = _revealRoom.Get(); room && _revealConnection) room->ActiveItem.Disconnect(_revealConnection);
+    _revealConnection = 0;
+    _revealRoom = nullptr;
+}
+
+void PropController::PlaySound(Configs::SOUND_TYPE type) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(type);
+}
+
+void PropController::SpawnBlink(engine::Node* at) const {
+    if (AssetManager* assets = AssetManager::Instance()) assets->SpawnVfxBlink(at ? at : NodePtr());
+}
+
+int PropController::CallAfter(float seconds, std::function<void()> fn) {
+    return engine::Invoke(this, seconds, std::move(fn));
+}
+
+float PropController::Distance(engine::Vec3 a, engine::Vec3 b) {
+    const engine::Vec3 d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}

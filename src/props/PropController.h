@@ -1,0 +1,61 @@
+#pragma once
+#include <functional>
+
+#include "core/Configs.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Node.h"
+#include "room/Item.h"
+#include "room/Room.h"
+
+
+// Base of a prop's companion controller: a behaviour on a room item's node (or on a part of
+// it) that makes the item react, while dragging, layering and saving stay with the item.
+//
+// What it gives every prop:
+// - OwnItem(): the item it belongs to: `_item` when the template names one, else the Item
+//   on its own node or the nearest one above it.
+// - pointer down / up: a companion on the item's own node hears the press the item takes
+//   (the input sends a world press to every pointer handler of the node).
+// - IsItemDragged(): whether the player is dragging the item now (contact reactions of most
+//   props happen only then).
+// - CallAfter(): a delayed call bound to this controller (dropped if it is destroyed first).
+// - the room reveal: a controller whose HearsRoomReveal() is true has OnRoomReveal() called
+//   for every ActiveItem of the open room while it is enabled; the subscription is undone
+//   when it is disabled or destroyed, and dies with the room.
+// - the shared sound and sparkle steps.
+class PropController : public engine::ComponentT<PropController>, public engine::IPointerHandler {
+public:
+    Item* OwnItem() const;
+    void SetItem(Item* item) { _item = item; }
+    bool IsItemDragged() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Props that react to the room's reveal override both.
+    virtual bool HearsRoomReveal() const { return false; }
+    virtual void OnRoomReveal() {}
+    bool IsListeningToRoom() const { return _revealConnection != 0; }
+
+    static void PlaySound(Configs::SOUND_TYPE type);
+    // Straight-line distance in three dimensions (seat and rider points).
+    static float Distance(engine::Vec3 a, engine::Vec3 b);
+    // The shared sparkle as a child of `at` (this node when null).
+    void SpawnBlink(engine::Node* at = nullptr) const;
+
+    template <class B> static void Describe(B& c) { c.Field("_item", &PropController::_item); }
+
+protected:
+    int CallAfter(float seconds, std::function<void()> fn);
+
+    engine::Ref<Item> _item;
+
+private:
+    void Unsubscribe();
+
+    // Set while subscribed to `_revealRoom`'s ActiveItem; 0 = not subscribed.
+    int _revealConnection = 0;
+    engine::Ref<Room> _revealRoom;
+};

@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/scene/Object.h"
+#include "room/SingleHandler.h"
+
+namespace engine {
+class Node;
+}
+
+// The way a locked prop is opened: the player watches a rewarded ad, through the unlock
+// popup or straight from the ad layer, and the prop opens for good.
+//
+// The two ways to an ad are requests with one handler each: the unlock popup installs
+// ShowUnlockItem, the ad layer ShowRewarded. Each is handed a callback that must be called
+// once with whether the reward was earned. With no handler installed the ad is not
+// available: the request fails at once and nothing opens.
+//
+// On failure the toast "No Ads Available!" shows. On success (Grant): the unlocked-items
+// counter goes up by 1, the games manager checks whether to offer the next castle, the
+// prop's open key is stored as 1, the unlock sparkle plays at the prop and the analytics
+// event is sent; then the prop's own `onOpened` runs.
+class PropUnlock {
+public:
+    static constexpr const char* NO_ADS_TOAST = "No Ads Available!";
+
+    using Done = std::function<void(bool)>;
+    static inline SingleHandler<Done> ShowUnlockItem;
+    static inline SingleHandler<Done> ShowRewarded;
+
+    struct Request {
+        std::string OpenKey;          // stored key that says the prop is open ("" = none)
+        std::string EventName;        // analytics event on success ("" = none)
+        engine::Node* EffectAt = nullptr;  // where the unlock sparkle plays
+        bool ThroughPopup = true;     // false: straight to the rewarded ad
+    };
+
+    // True when the prop's open key reads 1.
+    static bool IsOpen(const std::string& openKey);
+    // Asks for the ad. `owner` guards the callback: if it is destroyed before the ad
+    // answers, nothing more happens (the reward is not granted to a prop that is gone).
+    static void Ask(const engine::Object* owner, Request request, std::function<void()> onOpened);
+    // The success steps (also for a prop that opens by other means).
+    static void Grant(const Request& request);
+};
