@@ -11,6 +11,8 @@
 #include "engine/scene/World.h"
 #include "engine/store/Settings.h"
 #include "room/GamesManager.h"
+#include "engine/content/Instantiate.h"
+#include "services/LocalRemoteConfig.h"
 #include "services/TestAdNetwork.h"
 #include "services/TestConsentForm.h"
 
@@ -21,6 +23,10 @@ namespace {
 // The local stand-ins for the ad network and the consent form, alive while the game runs.
 std::unique_ptr<services::TestAdNetwork> gAds;
 std::unique_ptr<services::TestConsentForm> gConsent;
+std::unique_ptr<services::LocalRemoteConfig> gRemoteConfig;
+
+// The SDK layer's managers (remote config, events, mediation), kept across scenes.
+constexpr const char* SDK_TEMPLATE = "Prefabs/SDK/PellimarSDK";
 
 nlohmann::ordered_json ClockMember() {
     const auto& t = engine::World::Get().Clock();
@@ -42,7 +48,9 @@ bool GameBootstrap::Start(const AppOptions& options) {
     engine::World& world = engine::World::Get();
     gAds = std::make_unique<services::TestAdNetwork>(world);
     gConsent = std::make_unique<services::TestConsentForm>(world);
+    gRemoteConfig = std::make_unique<services::LocalRemoteConfig>(world, options.RemoteConfigFile);
     engine::TemplateSceneLoader::Install(world);
+    if (!engine::Instantiate(SDK_TEMPLATE)) spdlog::error("the SDK layer '{}' could not be made; no ads or events", SDK_TEMPLATE);
     std::string scene = options.Scene;
     if (scene.empty()) scene = options.Castle ? GAMEPLAY_SCENE : DEMO_SCENE;
     if (!world.LoadScene(scene)) {
@@ -71,6 +79,7 @@ bool GameBootstrap::Start(const AppOptions& options) {
 }
 
 void GameBootstrap::Stop() {
+    gRemoteConfig.reset();
     gConsent.reset();
     gAds.reset();
 }

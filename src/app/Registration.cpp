@@ -10,6 +10,8 @@
 #include "engine/ui/UiComponents.h"
 #include "props/PropComponents.h"
 #include "room/RoomComponents.h"
+#include "sdk/SdkComponents.h"
+#include "services/ServiceComponents.h"
 #include "ui/WidgetComponents.h"
 
 namespace app {
@@ -25,6 +27,8 @@ void GameBootstrap::RegisterAllComponents() {
     RegisterPropComponents();
     RegisterDressUpComponents();
     RegisterWidgetComponents();
+    RegisterSdkComponents();
+    RegisterServiceComponents();
     PLAYHOUSE_REGISTER_COMPONENT(DemoController);
     PLAYHOUSE_REGISTER_COMPONENT(DemoDraggable);
 }

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "sdk/FirebaseManager.h"
+#include "sdk/PL_Utils.h"
 #include "services/EventRecorder.h"
 
 namespace PellimarSDK {
@@ -15,7 +17,8 @@ nlohmann::ordered_json ToJson(const SDKManager::Values& values) {
 }  // namespace
 
 void SDKManager::AddTrackingEvent(const std::string& name) {
-    services::EventRecorder::Analytics().Record(name);
+    if (FirebaseManager* firebase = FirebaseManager::Instance()) firebase->LogEvent(name);
+    else PL_Utils::Log("analytics event " + name + " dropped: the app is closing", PL_Utils::LogType::Warning);
 }
 
 void SDKManager::PushAFEvent(const std::string& name) {
@@ -43,9 +46,10 @@ void SDKManager::Awake() {
 }
 
 void SDKManager::Start() {
-    // The recorders are local and always ready; the outside game-analytics service and the
-    // ad-revenue module have no stand-in to start.
-    spdlog::info("{}analytics and attribution recorders ready", LOG_PREFIX);
+    // The game-analytics service and the attribution service's ad-revenue module: both are the
+    // local recorders here, which need no start beyond saying so.
+    PL_Utils::Log("game analytics started (local recorder)");
+    PL_Utils::Log("attribution ad-revenue module started (local recorder)");
 }
 
 }  // namespace PellimarSDK

@@ -6,8 +6,9 @@
 
 namespace PellimarSDK {
 
-// The static entry of the game's analytics and attribution events. Today both reach the
-// local recorders of src/services (EventRecorder::Analytics(), ::Attribution()), which write
+// The static entry of the game's analytics and attribution events. Analytics events go through
+// FirebaseManager (queued until the service is ready) to the analytics service; attribution
+// events go at once to the local attribution recorder. Both recorders (src/services) write
 // analytics.jsonl / attribution.jsonl in the data folder and feed the state dump.
 // The component itself (a PL_Singleton kept across scene loads) holds no state.
 class SDKManager : public PL_Singleton<SDKManager> {

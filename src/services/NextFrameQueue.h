@@ -9,8 +9,9 @@
 namespace services {
 
 // Runs queued actions on a later frame of one World (Timers phase), the way an outside
-// service's completion arrives back on the main thread. The owner must be destroyed
-// before the World it was given.
+// service's completion arrives back on the main thread: on the first frame after the
+// current one, or once some seconds of real time have passed as well. The owner must be
+// destroyed before the World it was given.
 class NextFrameQueue {
 public:
     explicit NextFrameQueue(engine::World& world) : _world(&world) {
@@ -20,18 +21,19 @@ public:
     NextFrameQueue(const NextFrameQueue&) = delete;
     NextFrameQueue& operator=(const NextFrameQueue&) = delete;
 
-    // Runs `action` on the first frame after the current one.
-    void Post(std::function<void()> action) {
-        _pending.push_back({_world->Clock().FrameCount, std::move(action)});
+    // Runs `action` on the first frame after the current one at which `realSeconds` have passed.
+    void Post(std::function<void()> action, double realSeconds = 0) {
+        _pending.push_back({_world->Clock().FrameCount, _world->Clock().RealTime + realSeconds, std::move(action)});
     }
     size_t Pending() const { return _pending.size(); }
 
 private:
     void RunDue() {
         const uint64_t frame = _world->Clock().FrameCount;
+        const double now = _world->Clock().RealTime;
         std::vector<Entry> due;
         std::erase_if(_pending, [&](Entry& e) {
-            if (e.PostedAt >= frame) return false;
+            if (e.PostedAt >= frame || e.Due > now + 1e-9) return false;
             due.push_back(std::move(e));
             return true;
         });
@@ -40,6 +42,7 @@ private:
 
     struct Entry {
         uint64_t PostedAt;
+        double Due;
         std::function<void()> Action;
     };
     engine::World* _world;

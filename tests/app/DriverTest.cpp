@@ -177,7 +177,10 @@ TEST_F(DriverTest, TerminatingAScriptQuitsAsAPlayerWould) {
 }
 
 TEST_F(DriverTest, CastleRoomIsKeptAcrossARestart) {
-    // A toy car (item 15) into the basket (item 11), then quit and start again.
+    // A toy car (item 15) into the basket (item 11), then quit and start again. The test banner
+    // would cover the car at the bottom of the screen: the ad network has none for this run.
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "test_ads.json") << R"({"units": {"test/banner": {"result": "no_fill"}}})";
     ASSERT_EQ(Play("frames 40\n"
                    "drag item 15 world 0.25 -4.45 20\n"
                    "frames 5\n"
@@ -197,8 +200,15 @@ TEST_F(DriverTest, CastleRoomIsKeptAcrossARestart) {
     EXPECT_EQ(carAfter["parent"], 11);
     for (int axis = 0; axis < 2; ++axis)
         EXPECT_NEAR(carAfter["position"][axis].get<double>(), car["position"][axis].get<double>(), 1e-3);
-    EXPECT_EQ(before["analytics"][0]["name"], "Item_move_Castle1");
-    EXPECT_TRUE(after["analytics"].empty());  // the first move of this castle was reported already
+    // The room's events among the ad layer's (ad impressions of the banner).
+    auto roomEvents = [](const json& dump) {
+        std::vector<std::string> names;
+        for (const auto& e : dump["analytics"])
+            if (e["name"] != "ad_impression") names.push_back(e["name"]);
+        return names;
+    };
+    EXPECT_EQ(roomEvents(before), std::vector<std::string>{"Item_move_Castle1"});
+    EXPECT_TRUE(roomEvents(after).empty());  // the first move of this castle was reported already
 }
 
 TEST_F(DriverTest, FirstStartSeedsTheStoreAndARestartKeepsIt) {
@@ -212,8 +222,10 @@ TEST_F(DriverTest, FirstStartSeedsTheStoreAndARestartKeepsIt) {
         EXPECT_EQ(first["prefs"]["Candy" + std::to_string(slot)], 0);
     }
     EXPECT_EQ(first["prefs"]["nightOrDay"], 0);  // ten in the morning
+    // The ad chain ran in order: the SDK started, consent settled, the mediation's first loads.
     EXPECT_EQ(first["adNetwork"]["events"],
-              json::array({"ads.init", "ads.ready", "appopen.init", "mediation.init"}));
+              json::array({"ads.init", "ads.ready", "request-configuration", "load interstitial test/interstitial/high",
+                           "load rewarded test/rewarded/high"}));
     ASSERT_EQ(Play(script, "--clock \"2026-05-01 10:00\""), 0) << errors;
     EXPECT_EQ(Read("state.json")["prefs"], first["prefs"]);
     ASSERT_EQ(Play(script, "--clock \"2026-05-01 21:30\""), 0) << errors;

@@ -20,16 +20,45 @@ namespace {
 using services::TestAdNetwork;
 using services::TestConsentForm;
 
+// What the app-level manager asks of the ad managers, recorded in order.
+class RecordingAdManagers : public PellimarSDK::IAppOpenAdManager,
+                            public PellimarSDK::IMediationManager,
+                            public PellimarSDK::IAdMobBanner {
+public:
+    RecordingAdManagers() {
+        PellimarSDK::AdStack::SetAppOpen(this);
+        PellimarSDK::AdStack::SetMediation(this);
+        PellimarSDK::AdStack::SetBanner(this);
+    }
+    ~RecordingAdManagers() override { PellimarSDK::AdStack::Uninstall(static_cast<PellimarSDK::IMediationManager*>(this)); }
+    void Init() override { Events.push_back("appopen.init"); }
+    void InitializeMediation() override { Events.push_back("mediation.init"); }
+    void ShowBanner(bool isEnable) override { Events.push_back(isEnable ? "banner.show" : "banner.hide"); }
+    void LoadAd(PellimarSDK::BANNER_TYPE type) override {
+        Events.push_back(std::string("collapsible.load ") + PellimarSDK::BannerTypeName(type));
+    }
+    void ShowInterstitials(bool, Callback) override {}
+    void ShowRewarded(Callback) override {}
+    bool CanShowAdsInter() const override { return false; }
+    bool IsInterReady() const override { return false; }
+    bool IsRewardedReady() const override { return false; }
+    bool IsShowingAds() const override { return false; }
+    std::vector<std::string> Events;
+};
+
 class GameManagerDataTest : public GameCoreFixture {
 protected:
     void BeforeWorldGoes() override {
         consent.reset();
         ads.reset();
+        managers.reset();
     }
     void InstallServices(TestConsentForm::Outcome outcome = TestConsentForm::Outcome::NotRequired) {
         ads = std::make_unique<TestAdNetwork>(World());
         consent = std::make_unique<TestConsentForm>(World(), outcome);
+        managers = std::make_unique<RecordingAdManagers>();
     }
+    std::unique_ptr<RecordingAdManagers> managers;
     GameManagerData* Create() {
         return World().CreateNode("GameManager")->AddComponent<GameManagerData>();
     }
@@ -84,16 +113,18 @@ TEST_F(GameManagerDataTest, AdChainRunsInOrderOneStepPerCompletion) {
     EXPECT_EQ(ads->Events(), (std::vector<std::string>{"ads.init"}));
     Frames(1);  // SDK ready -> consent requested
     EXPECT_EQ(consent->Events(), (std::vector<std::string>{"consent.request"}));
+    EXPECT_TRUE(managers->Events.empty());
     Frames(1);  // consent settled -> app-open ads, then mediation
-    EXPECT_EQ(ads->Events(),
-              (std::vector<std::string>{"ads.init", "ads.ready", "appopen.init", "mediation.init"}));
+    EXPECT_EQ(ads->Events(), (std::vector<std::string>{"ads.init", "ads.ready"}));
+    EXPECT_EQ(managers->Events, (std::vector<std::string>{"appopen.init", "mediation.init"}));
     EXPECT_EQ(consent->Status(), "NotRequired");
     EXPECT_EQ(World().Clock().TimeScale, 1.0f);
     Frames(5);
-    EXPECT_EQ(ads->Events().size(), 4u) << "the chain runs once";
+    EXPECT_EQ(ads->Events().size(), 2u) << "the chain runs once";
+    EXPECT_EQ(managers->Events.size(), 2u) << "the chain runs once";
 
     const auto dump = engine::StateDump::Collect();
-    EXPECT_EQ(dump["adNetwork"]["events"].size(), 4u);
+    EXPECT_EQ(dump["adNetwork"]["events"].size(), 2u);
     EXPECT_EQ(dump["consent"]["status"], "NotRequired");
 }
 
@@ -116,7 +147,7 @@ TEST_F(GameManagerDataTest, ConsentFormPausesTheGameAndItsOutcomeDecidesTheRest)
         EXPECT_EQ(World().Clock().TimeScale, c.Paused ? 0.0f : 1.0f) << "while the form is up";
         Frames(1);
         EXPECT_EQ(World().Clock().TimeScale, 1.0f);
-        const auto& events = ads->Events();
+        const auto& events = managers->Events;
         const bool started = std::find(events.begin(), events.end(), "mediation.init") != events.end();
         EXPECT_EQ(started, c.AdsStarted);
         EXPECT_EQ(consent->Status(), TestConsentForm::OutcomeName(c.Outcome));
@@ -124,6 +155,7 @@ TEST_F(GameManagerDataTest, ConsentFormPausesTheGameAndItsOutcomeDecidesTheRest)
         SingletonRegistry::ResetAllForTests();
         consent.reset();
         ads.reset();
+        managers.reset();
     }
 }
 
@@ -140,14 +172,14 @@ TEST_F(GameManagerDataTest, TheChainGoesOnWhenTheManagerIsGone) {
     Frames(1);
     World().DestroyImmediate(&gm->GetNode());
     Frames(3);
-    EXPECT_EQ(ads->Events().back(), "mediation.init");
+    EXPECT_EQ(managers->Events.back(), "mediation.init");
 }
 
 // Banner choice: (show_collap_ad, IsEndGame, IsLoadDone) -> what the ad network saw.
 TEST_F(GameManagerDataTest, BannerChoiceFollowsTheStoredRemoteSwitch) {
     InstallServices();
     GameManagerData* gm = Create();
-    auto last = [&] { return ads->Events().empty() ? std::string() : ads->Events().back(); };
+    auto last = [&] { return managers->Events.empty() ? std::string() : managers->Events.back(); };
 
     gm->CheckBannerInGame();
     EXPECT_EQ(last(), "banner.show");
@@ -164,9 +196,9 @@ TEST_F(GameManagerDataTest, BannerChoiceFollowsTheStoredRemoteSwitch) {
     EXPECT_EQ(last(), "collapsible.load NORMAL");
 
     Store().SetInt(GameManagerData::SHOW_COLLAP_AD, 0);
-    const size_t before = ads->Events().size();
+    const size_t before = managers->Events.size();
     gm->InitializeBannerAd();
-    EXPECT_EQ(ads->Events().size(), before) << "the standard banner waits for the loading screen";
+    EXPECT_EQ(managers->Events.size(), before) << "the standard banner waits for the loading screen";
     gm->IsLoadDone = true;
     gm->InitializeBannerAd();
     EXPECT_EQ(last(), "banner.show");
@@ -177,13 +209,13 @@ TEST_F(GameManagerDataTest, RemoteConfigAndLoadingBothNeededForTheBanner) {
     GameManagerData* gm = Create();
     gm->CheckBannerCondition();
     gm->OnRemoteConfigFetched();
-    EXPECT_TRUE(ads->Events().empty()) << "loading not done yet";
+    EXPECT_TRUE(managers->Events.empty()) << "loading not done yet";
     EXPECT_TRUE(gm->IsRemoteConfigFetched());
     EXPECT_FALSE(gm->CheckLoading());
     gm->IsLoadDone = true;
     EXPECT_TRUE(gm->CheckLoading());
     gm->CheckBannerCondition();
-    EXPECT_EQ(ads->Events(), (std::vector<std::string>{"banner.show"}));
+    EXPECT_EQ(managers->Events, (std::vector<std::string>{"banner.show"}));
 }
 
 class FakeLoadingScreen : public engine::ComponentT<FakeLoadingScreen>, public ILoadingScreen {

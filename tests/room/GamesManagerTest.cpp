@@ -135,6 +135,7 @@ TEST_F(GamesManagerTest, LoadingACastleMarksTheFirstTowerAndReplacesTheRoom) {
 }
 
 TEST_F(RoomFixture, EventsReachTheRecordersFilesAndDump) {
+    StartAnalytics();
     PellimarSDK::SDKManager::AddTrackingEvent("Castle_Choose_1");
     PellimarSDK::SDKManager::PushAFEvent("af_inters_displayed");
     PellimarSDK::SDKManager::PushAFEvent("completed_level_3", {{"level", "3"}});

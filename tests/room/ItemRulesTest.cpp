@@ -230,6 +230,7 @@ std::vector<std::string> EventNames() {
 }
 
 TEST_F(RoomFixture, FirstMoveInEachCastleIsReportedOnce) {
+    StartAnalytics();
     Item* cup = MakeItem("Cup", {0, 5, 0}, 1);
     UseAsRoomItems({cup});
     manager->RoomIndex = 1;

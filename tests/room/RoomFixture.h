@@ -25,7 +25,9 @@
 #include "dolls/DollComponents.h"
 #include "props/PropComponents.h"
 #include "room/RoomComponents.h"
+#include "sdk/FirebaseManager.h"
 #include "services/EventRecorder.h"
+#include "services/LocalRemoteConfig.h"
 
 // A headless game scene for room play: a world with physics and delayed calls, a camera
 // with the room view on, a games manager, fresh stored settings and a temporary data
@@ -56,6 +58,7 @@ protected:
         manager = GamesManager::Instance();
     }
     void TearDown() override {
+        analytics.reset();
         calls.reset();
         physics.reset();
         world.reset();
@@ -116,7 +119,16 @@ protected:
     }
 
     TempFolder _temp;
+    // Analytics events wait until the analytics service is ready: start it and let it get ready.
+    void StartAnalytics() {
+        analytics = std::make_unique<services::LocalRemoteConfig>(*world);
+        PellimarSDK::FirebaseManager::Instance();
+        for (int i = 0; i < 3 && !PellimarSDK::FirebaseManager::IsReady(); ++i) world->Tick();
+        ASSERT_TRUE(PellimarSDK::FirebaseManager::IsReady());
+    }
+
     std::unique_ptr<engine::World> world;
+    std::unique_ptr<services::LocalRemoteConfig> analytics;
     std::unique_ptr<engine::Physics2D> physics;
     std::unique_ptr<engine::DelayedCalls> calls;
     engine::Camera* camera = nullptr;
