@@ -73,6 +73,7 @@ TEST_F(PropFixture, UnlockWithoutAnAdWayFailsAndOpensNothing) {
 }
 
 TEST_F(PropFixture, AnEarnedRewardOpensThePropForGoodAndCountsIt) {
+    StartAnalytics();  // analytics events wait for the service to be ready
     PropUnlock::Done pending;
     PropUnlock::ShowUnlockItem.Set([&](PropUnlock::Done done) { pending = std::move(done); });
     engine::Node* n = world->CreateNode("Piano");

@@ -32,6 +32,7 @@ std::shared_ptr<engine::AnimatorController> DoorStates() {
 }  // namespace
 
 TEST_F(PropFixture, ATrainRunLastsFiveSecondsAndAPressWhileRunningDoesNothing) {
+    StartAnalytics();  // analytics events wait for the service to be ready
     Item* train = MakeItem("Train", {3, 1, 0}, 3, "Train", "Layer3", {2, 1});
     auto* controller = train->GetNode().AddComponent<TrainController>();
     engine::Node* smokeNode = world->CreateNode("Smoke", &train->GetNode());
