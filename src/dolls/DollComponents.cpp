@@ -1,5 +1,6 @@
 #include "dolls/DollComponents.h"
 
+#include "dolls/CombineSpine.h"
 #include "dolls/DollController.h"
 #include "dolls/ItemDataController.h"
 #include "dolls/ItemEatable.h"
@@ -9,6 +10,9 @@
 #include "engine/content/Registry.h"
 
 void RegisterDollComponents() {
+    using D = Configs::TYPE_DOLL;
+    engine::Registry::AddEnum<D>("TYPE_DOLL", {{"FEMALE", D::FEMALE}, {"MALE", D::MALE}, {"FEMALE1", D::FEMALE1}});
+    PLAYHOUSE_REGISTER_COMPONENT(CombineSpine);
     PLAYHOUSE_REGISTER_COMPONENT(DollController);
     PLAYHOUSE_REGISTER_COMPONENT(ItemHoldable);
     PLAYHOUSE_REGISTER_COMPONENT(ItemDataController);

@@ -3,6 +3,8 @@
 #include "dolls/DollController.h"
 #include "room/GamesManager.h"
 #include "room/ItemData.h"
+#include "room/Room.h"
+#include "engine/tween/NodeTweens.h"
 
 void ItemHoldable::WriteHolderRecord(ItemData& record) const {
     record.IsHolding = IsHolding;
@@ -29,3 +31,24 @@ void ItemHoldable::RestoreHolder(bool isHolding, bool isRightHand, int idDollHol
 }
 
 DollController* ItemHoldable::CurrentDoll() const { return _currentDoll.Get(); }
+
+void ItemHoldable::DropAccHand(Item& held, int layer) {
+    GamesManager* gm = GamesManager::Exists() ? GamesManager::Instance() : nullptr;
+    Room* room = gm ? gm->CurrentRoom.Get() : nullptr;
+    if (room && room->NodePtr()) held.SetParentItem(&room->GetNode());
+    if (held.NodePtr()) engine::tween::DOMoveY(held.NodePtr(), held.GetNode().Position().y - DROP_DISTANCE, DROP_SECONDS);
+    IdDollHolder = -1;
+    _currentDoll = nullptr;
+    IsHolding = false;
+    held.IsDollHolding = false;
+    held.IdParent = NO_ID;
+    held.SetIndexLayer(layer - 2);
+}
+
+void ItemHoldable::RestoreIntoHandOf(DollController& doll) {
+    if (!IsHolding || IdDollHolder == -1 || IdDollHolder != doll.IdDoll() || _currentDoll || !NodePtr()) return;
+    GetNode().SetLocalScale(engine::Vec3::One());
+    doll.HoldingItemWhenSpawn(*this, IsRightHand);
+    _currentDoll = &doll;
+    IsDollHolding = true;
+}

@@ -14,7 +14,18 @@ public:
     bool IsRightHand = false;
     int IdDollHolder = -1;
 
+    static constexpr float DROP_SECONDS = 0.5f;
+    static constexpr float DROP_DISTANCE = 2.0f;
+
     DollController* CurrentDoll() const;
+
+    // The doll lets `held` (this item) go: it falls 2 units into the room in 0.5 s and is
+    // drawn at `layer` - 2; it belongs to no doll and no parent any more (IdParent -1, so a
+    // reload does not put it back on the doll).
+    void DropAccHand(Item& held, int layer);
+    // Saved in the hand of `doll` but restored before it (its template comes first): goes
+    // into that hand now. Nothing for another doll, an item not held or already placed.
+    void RestoreIntoHandOf(DollController& doll);
 
     // The three holder fields into a record.
     void WriteHolderRecord(ItemData& record) const;

@@ -225,4 +225,6 @@ void GamesManager::DollInStage() {
     InvokeOnFirst("StageController", "DisplayStar", "1");
 }
 
+void GamesManager::DollOutOfStage() { InvokeOnFirst("VinylController", "IsOnStage", "0"); }
+
 bool GamesManager::IsOverUI() { return engine::EventSystem::UiHitCountAt(engine::PointerInput::Position()) > 0; }

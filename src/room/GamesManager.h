@@ -88,6 +88,8 @@ public:
     // Props reached by class name: the closet's scroll hint, the vinyl player and the stage.
     void ShowScollHand();
     void DollInStage();
+    // No doll is on the stage any more: the vinyl player stops its stage song.
+    void DollOutOfStage();
     static bool IsOverUI();
     // The pictures' textures become the "_MainTex" of the painted-dress materials.
     void ApplyPicturesToMaterials();

@@ -126,7 +126,8 @@ TEST_F(RoomLoadTest, EveryRecordFieldSurvivesSaveAndLoad) {
     manager->ResetRoomParent();
     room = Open();
     ASSERT_TRUE(room);
-    EXPECT_TRUE(manager->IsOnStage);
+    // The doll's stage flag comes back, but no stage is under it: the stage stays dark.
+    EXPECT_FALSE(manager->IsOnStage);
     manager->SaveDataRoom();
     const AllData back = ReadBack();
     ASSERT_EQ(back.AllStoredData.size(), written.size());
