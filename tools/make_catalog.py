@@ -249,6 +249,10 @@ def outputs():
     put("Sprites/DressUp/Highlight.svg", ring_svg())
     put("Sprites/DressUp/Complete.svg", banner_svg())
     put("Sprites/DressUp/BtnWide.svg", wide_svg())
+    put("Sprites/DressUp/StageLight.svg", stage_light_svg())
+    put("Sprites/DressUp/StepDone.svg", step_svg("#7BD389", True))
+    put("Sprites/DressUp/StepCurrent.svg", step_svg("#FF7BB0", False))
+    put("Sprites/DressUp/StepNotDone.svg", step_svg("#E6DDF0", False))
     return files
 
 
@@ -309,6 +313,18 @@ def banner_svg():
 def wide_svg():
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="300" height="110" viewBox="0 0 300 110">'
             '<rect x="5" y="5" width="290" height="100" rx="50" fill="#5CC8FF" stroke="#FFFFFF" stroke-width="8"/></svg>\n')
+
+
+def stage_light_svg():
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="120" viewBox="0 0 400 120">'
+            '<ellipse cx="200" cy="60" rx="196" ry="56" fill="#FFF3A8" opacity="0.75"/>'
+            '<ellipse cx="200" cy="60" rx="150" ry="38" fill="#FFFFFF" opacity="0.6"/></svg>\n')
+
+
+def step_svg(colour, done):
+    tick = ('<path d="M30 52 L44 66 L72 36" stroke="#FFFFFF" stroke-width="10" fill="none" '
+            'stroke-linecap="round" stroke-linejoin="round"/>') if done else ""
+    return svg(f'<circle cx="50" cy="50" r="44" fill="{colour}" stroke="#FFFFFF" stroke-width="6"/>{tick}')
 
 
 def main():
