@@ -1,8 +1,14 @@
 #include "dolls/dressup/DressUpComponents.h"
 
+#include "dolls/dressup/AutoTool.h"
+#include "dolls/dressup/ButtonColorHair.h"
 #include "dolls/dressup/CatalogLoader.h"
+#include "dolls/dressup/ColorHair.h"
+#include "dolls/dressup/IconPreview.h"
 #include "dolls/dressup/ItemModel.h"
 #include "dolls/dressup/ModelController.h"
+#include "dolls/dressup/TabItem.h"
+#include "dolls/dressup/ToolChoice.h"
 #include "engine/content/Registry.h"
 
 namespace {
@@ -24,4 +30,10 @@ void RegisterDressUpComponents() {
     AddRecordResolver<ItemSOPtr>("ItemSO", [](const std::string& p) { return CatalogLoader::LoadItem(p); });
     PLAYHOUSE_REGISTER_COMPONENT(ItemModel);
     PLAYHOUSE_REGISTER_COMPONENT(ModelController);
+    PLAYHOUSE_REGISTER_COMPONENT(TabItem);
+    PLAYHOUSE_REGISTER_COMPONENT(ColorHair);
+    PLAYHOUSE_REGISTER_COMPONENT(ButtonColorHair);
+    PLAYHOUSE_REGISTER_COMPONENT(IconPreview);
+    PLAYHOUSE_REGISTER_COMPONENT(ToolChoice);
+    PLAYHOUSE_REGISTER_COMPONENT(AutoTool);
 }

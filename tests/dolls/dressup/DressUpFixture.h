@@ -10,6 +10,7 @@
 #include "dolls/dressup/CatalogLoader.h"
 #include "dolls/dressup/DressUpComponents.h"
 #include "engine/content/Resources.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/scene/World.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
@@ -22,6 +23,7 @@ protected:
         SingletonRegistry::ResetAllForTests();
         engine::DataFolder::SetCurrent(_temp.Path());
         Restart();
+        engine::RegisterUiComponents();  // also sprites and sprite renderers
         RegisterDressUpComponents();
         engine::Resources::SetContentRoot(std::string(PLAYHOUSE_FIXTURES_DIR) + "/dressup");
         engine::Resources::ClearCache();

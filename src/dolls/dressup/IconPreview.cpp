@@ -1,0 +1,14 @@
+#include "dolls/dressup/IconPreview.h"
+
+#include "engine/content/Registry.h"
+#include "engine/scene/Node.h"
+#include "room/GamesManager.h"
+
+void IconPreview::OnPointerDown(const engine::PointerEvent& /*e*/) {
+    if (GamesManager::Exists()) GamesManager::Instance()->SetDataIcon(Id);
+    GetNode().SetActive(false);
+}
+
+void IconPreview::Describe(engine::ClassBuilder<IconPreview>& c) {
+    c.Field("Id", &IconPreview::Id);
+}
