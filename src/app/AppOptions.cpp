@@ -22,6 +22,7 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, int& exitCode
     int castle = 0;
     auto* castleOpt = cli.add_option("--castle", castle, "Start in castle N's room")->check(CLI::Range(0, 99));
     cli.add_option("--scene", o.Scene, "Start in this scene template");
+    cli.add_option("--tool-dir", o.ToolDir, "Folder the item tool saves catalogue files into");
     cli.add_option("--remote-config", o.RemoteConfigFile,
                    "Remote values file (default: remote_config.json in the data folder)")
         ->check(CLI::ExistingFile);

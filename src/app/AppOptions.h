@@ -15,6 +15,7 @@ struct AppOptions {
     std::string LogLevel = "info";
     std::optional<int> Castle;       // start straight in this castle's room
     std::string Scene;               // start in this scene instead of the title
+    std::string ToolDir;             // where the item tool saves (empty: it cannot save)
     std::string RemoteConfigFile;    // the remote values; empty: remote_config.json in the data folder
 
     static constexpr int EXIT_BAD_ARGUMENTS = 2;

@@ -5,6 +5,7 @@
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
 #include "engine/content/TemplateSceneLoader.h"
+#include "dolls/dressup/ToolManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/StateDump.h"
 #include "engine/time/DelayedCalls.h"
@@ -50,6 +51,7 @@ bool GameBootstrap::Start(const AppOptions& options) {
     gConsent = std::make_unique<services::TestConsentForm>(world);
     gRemoteConfig = std::make_unique<services::LocalRemoteConfig>(world, options.RemoteConfigFile);
     engine::TemplateSceneLoader::Install(world);
+    ToolManager::SetOutputFolder(options.ToolDir);
     if (!engine::Instantiate(SDK_TEMPLATE)) spdlog::error("the SDK layer '{}' could not be made; no ads or events", SDK_TEMPLATE);
     std::string scene = options.Scene;
     if (scene.empty()) scene = options.Castle ? GAMEPLAY_SCENE : DEMO_SCENE;

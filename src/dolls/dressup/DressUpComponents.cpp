@@ -7,8 +7,10 @@
 #include "dolls/dressup/IconPreview.h"
 #include "dolls/dressup/ItemModel.h"
 #include "dolls/dressup/ModelController.h"
+#include "dolls/dressup/ItemTool.h"
 #include "dolls/dressup/TabItem.h"
 #include "dolls/dressup/ToolChoice.h"
+#include "dolls/dressup/ToolManager.h"
 #include "engine/content/Registry.h"
 
 namespace {
@@ -36,4 +38,6 @@ void RegisterDressUpComponents() {
     PLAYHOUSE_REGISTER_COMPONENT(IconPreview);
     PLAYHOUSE_REGISTER_COMPONENT(ToolChoice);
     PLAYHOUSE_REGISTER_COMPONENT(AutoTool);
+    PLAYHOUSE_REGISTER_COMPONENT(ItemTool);
+    PLAYHOUSE_REGISTER_COMPONENT(ToolManager);
 }

@@ -11,6 +11,12 @@ void ToolChoice::SetOptions(std::vector<std::string> options) {
 }
 
 bool ToolChoice::SetValue(int value) {
+    if (!SetValueWithoutNotify(value)) return false;
+    for (const engine::MethodCall& call : _onChange) call.Invoke();
+    return true;
+}
+
+bool ToolChoice::SetValueWithoutNotify(int value) {
     if (value < 0 || value >= static_cast<int>(_options.size())) {
         spdlog::warn("ToolChoice '{}': no option {} (of {})", GetNode().Name(), value, _options.size());
         return false;
@@ -18,7 +24,6 @@ bool ToolChoice::SetValue(int value) {
     if (value == _value) return false;
     _value = value;
     ShowLabel();
-    for (const engine::MethodCall& call : _onChange) call.Invoke();
     return true;
 }
 

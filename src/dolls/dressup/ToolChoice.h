@@ -20,6 +20,8 @@ public:
     void SetOptions(std::vector<std::string> options);
     // Out-of-range values are refused (logged); true when the value changed.
     bool SetValue(int value);
+    // The same without running OnChange (a screen setting up its own choice).
+    bool SetValueWithoutNotify(int value);
     void Next() { Step(1); }
     void Previous() { Step(-1); }
 
