@@ -79,6 +79,7 @@ App::App(const AppOptions& options) : _options(options) {}
 App::~App() { Shutdown(); }
 
 bool App::Start() {
+    gTerminateRequested = 0;
     const auto folder = engine::DataFolder::Resolve(_options.DataDir);
     if (!folder) {
         std::fprintf(stderr, "cannot use the data folder '%s'\n", _options.DataDir.c_str());
@@ -104,6 +105,11 @@ bool App::Start() {
         return false;
     }
     engine::AppEvents::OpenUrl().Connect([](const std::string& url) { engine::PlatformEvents::OpenUrl(url); });
+    static const bool quitConnected = [] {
+        engine::AppEvents::QuitRequest().Connect([] { gTerminateRequested = 1; });
+        return true;
+    }();
+    (void)quitConnected;
     if (_engine->GetRenderer().IsHeadless()) {
         std::signal(SIGTERM, RequestTerminate);
         std::signal(SIGINT, RequestTerminate);
@@ -140,6 +146,7 @@ int App::RunWindow() {
         const double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
         RunTimedFrame(std::min(elapsed, 0.1));
+        if (gTerminateRequested) Quit();
         const auto spent = clock::now() - now;
         if (spent < frame) std::this_thread::sleep_for(frame - spent);
     }

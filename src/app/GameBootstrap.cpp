@@ -14,6 +14,7 @@
 #include "room/GamesManager.h"
 #include "engine/content/Instantiate.h"
 #include "services/LocalRemoteConfig.h"
+#include "screens/UIManager.h"
 #include "services/TestAdNetwork.h"
 #include "services/TestConsentForm.h"
 
@@ -54,7 +55,7 @@ bool GameBootstrap::Start(const AppOptions& options) {
     ToolManager::SetOutputFolder(options.ToolDir);
     if (!engine::Instantiate(SDK_TEMPLATE)) spdlog::error("the SDK layer '{}' could not be made; no ads or events", SDK_TEMPLATE);
     std::string scene = options.Scene;
-    if (scene.empty()) scene = options.Castle ? GAMEPLAY_SCENE : DEMO_SCENE;
+    if (scene.empty()) scene = options.Castle ? GAMEPLAY_SCENE : TITLE_SCENE;
     if (!world.LoadScene(scene)) {
         spdlog::error("cannot open the scene '{}'", scene);
         return false;
@@ -69,6 +70,11 @@ bool GameBootstrap::Start(const AppOptions& options) {
         if (!games) {
             spdlog::error("the scene '{}' has no games manager to open castle {}", scene, *options.Castle);
             return false;
+        }
+        if (UIManager* ui = UIManager::IfExists()) {
+            // The scene's navigator opens the castle behind its loading screen at its start.
+            ui->OpenCastleAtStart(*options.Castle);
+            return true;
         }
         games->LoadDataRoom(*options.Castle);
         // The loading screen's follow-up ends the loading state; started straight in a

@@ -10,6 +10,7 @@ namespace app {
 class GameBootstrap {
 public:
     static constexpr const char* DEMO_SCENE = "Demo";
+    static constexpr const char* TITLE_SCENE = "Title";
     static constexpr const char* GAMEPLAY_SCENE = "Gameplay";
 
     // Every component class of the engine and the game; safe to call more than once.

@@ -12,6 +12,7 @@
 #include "room/RoomComponents.h"
 #include "sdk/SdkComponents.h"
 #include "services/ServiceComponents.h"
+#include "screens/ScreensComponents.h"
 #include "ui/WidgetComponents.h"
 
 namespace app {
@@ -29,6 +30,7 @@ void GameBootstrap::RegisterAllComponents() {
     RegisterWidgetComponents();
     RegisterSdkComponents();
     RegisterServiceComponents();
+    RegisterScreensComponents();
     PLAYHOUSE_REGISTER_COMPONENT(DemoController);
     PLAYHOUSE_REGISTER_COMPONENT(DemoDraggable);
 }

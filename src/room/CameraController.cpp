@@ -59,9 +59,16 @@ void CameraController::SetCameraY(float y) {
 void CameraController::Update() {
     const engine::Vec2 pointer = engine::PointerInput::Position();
     if (PopupShown && PopupShown()) {
-        // Keep the drag anchored under the finger, so closing the popup does not jump.
+        // Keep the drag anchored under the finger, so closing the popup does not jump. A
+        // release still ends the drag: a dragged icon is dropped, and no drag is left
+        // running to scroll the camera by hovering once the popup closes.
         _startPoint = pointer;
         _camOrigin = CameraPosition();
+        if (engine::PointerInput::WentUp()) {
+            if (GamesManager* gm = Games()) gm->DestroyIcon();
+            _isTouch = false;
+            TouchTime = 0;
+        }
         return;
     }
     if (engine::PointerInput::WentDown() && IsDragCamera) {

@@ -58,12 +58,14 @@ protected:
 };
 
 TEST_F(DriverTest, DemoButtonAndDragShowInTheDump) {
+    // The demo scene is kept behind --scene Demo; the game starts at the title.
     ASSERT_EQ(Play("frames 5\n"
                    "tap node Canvas/Sound\n"
                    "drag node Gift world 0.5 -1 12\n"
                    "tap node Canvas/Music\n"
                    "frames 2\n"
-                   "dump " + P("state.json") + "\n"),
+                   "dump " + P("state.json") + "\n",
+                   "--scene Demo"),
               0)
         << errors;
     const json d = Read("state.json");
@@ -179,9 +181,10 @@ TEST_F(DriverTest, TerminatingAScriptQuitsAsAPlayerWould) {
 TEST_F(DriverTest, CastleRoomIsKeptAcrossARestart) {
     // A toy car (item 15) into the basket (item 11), then quit and start again. The test banner
     // would cover the car at the bottom of the screen: the ad network has none for this run.
+    // The room opens behind the loading screen, which is gone after about a second.
     fs::create_directories(dir / "data");
     std::ofstream(dir / "data" / "test_ads.json") << R"({"units": {"test/banner": {"result": "no_fill"}}})";
-    ASSERT_EQ(Play("frames 40\n"
+    ASSERT_EQ(Play("frames 80\n"
                    "drag item 15 world 0.25 -4.45 20\n"
                    "frames 5\n"
                    "dump " + P("before.json") + "\nquit\n",
@@ -189,7 +192,7 @@ TEST_F(DriverTest, CastleRoomIsKeptAcrossARestart) {
               0)
         << errors;
     ASSERT_TRUE(fs::exists(dir / "data" / "Room00.json"));
-    ASSERT_EQ(Play("frames 40\ndump " + P("after.json") + "\n", "--castle 0"), 0) << errors;
+    ASSERT_EQ(Play("frames 80\ndump " + P("after.json") + "\n", "--castle 0"), 0) << errors;
     const json before = Read("before.json"), after = Read("after.json");
     ASSERT_EQ(before["room"]["index"], 0);
     const json& car = before["room"]["items"][15];
