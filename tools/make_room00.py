@@ -60,7 +60,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from roomgen import FLOOR0_STAND, FLOOR1_STAND, GROUND_HEIGHT, WALL0, WALL1, I, RoomSpec, run  # noqa: E402
+from roomgen import FLOOR0_STAND, FLOOR1_STAND, GROUND_HEIGHT, WALL0, WALL1, I, RoomLayout, run  # noqa: E402
 
 SOFA_SCALE = 1.1
 
@@ -166,7 +166,7 @@ ITEMS = [
 
 
 
-ROOM = RoomSpec(0, surface=SURFACE, outlines=OUTLINES, count_doll=3, count_item_ads=1, table_item="Table02")
+ROOM = RoomLayout(0, surface=SURFACE, outlines=OUTLINES, count_doll=3, count_item_ads=1, table_item="Table02")
 
 
 if __name__ == "__main__":

@@ -22,7 +22,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from roomgen import CONTENT, FLOOR0_STAND, FLOOR1_STAND, GROUND_HEIGHT, WALL0, WALL1, I, RoomSpec, build  # noqa: E402
+from roomgen import CONTENT, FLOOR0_STAND, FLOOR1_STAND, GROUND_HEIGHT, WALL0, WALL1, I, RoomLayout, build  # noqa: E402
 from make_room00 import OUTLINES, SURFACE  # noqa: E402  (castle 0's furniture, reused here)
 
 CASTLES = range(1, 9)
@@ -167,8 +167,8 @@ EXTRA_ITEMS = {index: [] for index in CASTLES}
 
 def room(index):
     art = background_art(index)
-    spec = RoomSpec(index, surface=SURFACE, outlines=OUTLINES, min_things=MIN_THINGS, extra_files=art)
-    return spec, base_items(index) + EXTRA_ITEMS[index]
+    layout = RoomLayout(index, surface=SURFACE, outlines=OUTLINES, min_things=MIN_THINGS, extra_files=art)
+    return layout, base_items(index) + EXTRA_ITEMS[index]
 
 
 def main():

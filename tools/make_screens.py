@@ -158,8 +158,8 @@ def game_play_screen():
         button("DrawDress", "BtnDrawDress", rect((1, 0), pos=(-90, 395), size=(130, 130)),
                [call("/#GamePlay", "OnClickDrawDress")]),
         ui("EmotionBar", [rect((0, 1), pos=(90, -235), size=(130, 130))], [
-            ui("Icons", [rect((0.5, 0), pos=(0, -10), size=(120, 760), pivot=(0.5, 1)),
-                         image("BarBack", raycast=False)], icons),
+            dict(ui("Icons", [rect((0.5, 0), pos=(0, -10), size=(120, 760), pivot=(0.5, 1)),
+                              image("BarBack", raycast=False)], icons), scale=[1, 0, 1]),
             button("Toggle", "BtnEmotion", rect(size=(130, 130)), [call("/#GamePlay", "OnClickEmotion")]),
         ]),
         ui("HandUp", [rect((0.5, 1), pos=(0, -170), size=(110, 130)), image("HandUp", raycast=False)], active=False),
@@ -370,7 +370,7 @@ def map_template():
         children.append({"name": f"Castle{i}", "position": [round(x, 3), round(y, 3), 0], "components": [
             {"class": "SkeletonAnimation", "SkeletonData": f"Skeletons/Castles/Castle{i}", "InitialAnimation": "day",
              "Loop": True, "SortingOrder": 10},
-            {"class": "BoxCollider2D", "IsTrigger": True, "Size": [3.0, 3.2], "Offset": [0, 1.6]},
+            {"class": "BoxCollider2D", "IsTrigger": True, "Size": [3.0, 3.8], "Offset": [0, 1.3]},
             {"class": "RoomData", "idRoom": i, "_selectRoomData": "..#SelectRoomData", "_skeleton": "#SkeletonAnimation"},
         ], "children": [
             {"name": "Number", "position": [0, -0.35, 0], "components": [

@@ -4,9 +4,9 @@ tools/make_rooms.py, ...): item rows, sizes from the sprites, the drawing-order 
 the checks, the templates and index of "DataInRoom/DataRoom0N", the room template
 "Rooms/Room0N", a preview SVG and the --check mode. Python 3 standard library only.
 
-A castle's script builds a RoomSpec (its index, sprite folder, surfaces, outlines, wall
-zones) and a list of rows made with I(...), then calls run(spec, items). Sprite names
-without a "/" are files of the spec's sprite folder; "Room00/Table01" names a file of
+A castle's script builds a RoomLayout (its index, sprite folder, surfaces, outlines, wall
+zones) and a list of rows made with I(...), then calls run(layout, items). Sprite names
+without a "/" are files of the layout's sprite folder; "Room00/Table01" names a file of
 another folder under Sprites/.
 
 THE ORDER OF ITEMS IS THE SAVE FORMAT: an item's position in the list is its id. Add new
@@ -54,7 +54,7 @@ SPECIAL_LAYER = {"Fire": 120, "GoRound": 60, "Stage": 100, "Cage": 50, "Heater":
 PUT_ZONE = 0.6
 
 
-class RoomSpec:
+class RoomLayout:
     """One castle's room: where its files go and the facts of its art.
 
     surface:  height of the top of each surface above the bottom of its sprite (local,
@@ -81,17 +81,17 @@ class RoomSpec:
         self.extra_files = dict(extra_files or {})
 
 
-def sprite_path_of(spec, sprite):
+def sprite_path_of(layout, sprite):
     """Resource path of a row's sprite: its own folder's file, or "Folder/Name" under Sprites/."""
-    return f"Sprites/{sprite}.svg" if "/" in sprite else f"{spec.sprites}/{sprite}.svg"
+    return f"Sprites/{sprite}.svg" if "/" in sprite else f"{layout.sprites}/{sprite}.svg"
 
 
-def svg_size(spec, sprite):
+def svg_size(layout, sprite):
     """Canvas size of a sprite in world units (generated art that is not written yet is
-    read from the spec's extra files)."""
-    path = os.path.join(CONTENT, *sprite_path_of(spec, sprite).split("/"))
-    if path in spec.extra_files:
-        head = spec.extra_files[path][:2000]
+    read from the layout's extra files)."""
+    path = os.path.join(CONTENT, *sprite_path_of(layout, sprite).split("/"))
+    if path in layout.extra_files:
+        head = layout.extra_files[path][:2000]
     else:
         with open(path, encoding="utf-8") as f:
             head = f.read(2000)
@@ -104,7 +104,7 @@ def svg_size(spec, sprite):
 def I(name, sprite=None, *, x, y=None, bottom=None, tag="Untagged", layer="Default", level,
       drag=True, parent=None, index=None, scale=None, on=None, children=(), note=""):
     """One item row. Give the centre `y`, or `bottom` (where it stands), or `on`: the name of
-    the surface it lies on (it then stands on that surface's height of RoomSpec.surface)."""
+    the surface it lies on (it then stands on that surface's height of RoomLayout.surface)."""
     return dict(name=name, sprite=sprite or name, x=x, y=y, bottom=bottom, tag=tag, layer=layer,
                 level=level, drag=drag, parent=parent, index=index, scale=scale, on=on,
                 children=list(children), note=note)
@@ -130,7 +130,7 @@ def layer_for_height(y):
     return layer
 
 
-def resolve(spec, items):
+def resolve(layout, items):
     """Fills in sizes, centres, ids and parent ids; checks the rows."""
     by_name = {}
     for i, it in enumerate(items):
@@ -138,7 +138,7 @@ def resolve(spec, items):
             sys.exit(f"duplicate item name {it['name']}")
         it["id"] = i
         by_name[it["name"]] = it
-        w, h = svg_size(spec, it["sprite"])
+        w, h = svg_size(layout, it["sprite"])
         sx, sy = it["scale"] or (1.0, 1.0)
         it["size"] = (w, h)
         it["world_size"] = (w * sx, h * sy)
@@ -147,7 +147,7 @@ def resolve(spec, items):
         if it["on"]:
             s = by_name[it["on"]]
             s_sy = (s["scale"] or (1, 1))[1]
-            top = s["y"] - s["world_size"][1] / 2 + spec.surface[s["name"]] * s_sy
+            top = s["y"] - s["world_size"][1] / 2 + layout.surface[s["name"]] * s_sy
             it["y"] = top + h / 2
         elif it["bottom"] is not None:
             it["y"] = it["bottom"] + h / 2
@@ -157,7 +157,7 @@ def resolve(spec, items):
     return by_name
 
 
-def simulate_layers(spec, items, by_name):
+def simulate_layers(layout, items, by_name):
     """The IndexLayer every item shows after a fresh load: template layer, then the height
     layer (names without "BG"), the fixed layers by tag, then the parenting pass 0.1 s later
     (children re-layered in id order) and the extra pass for a "Table" at item 31."""
@@ -201,7 +201,7 @@ def simulate_layers(spec, items, by_name):
     return layer
 
 
-def check(spec, items, by_name, layer):
+def check(layout, items, by_name, layer):
     errors = []
     for it in items:
         n, x, y = it["name"], it["x"], it["y"]
@@ -231,16 +231,16 @@ def check(spec, items, by_name, layer):
         if on_floor:
             if layer_for_height(y) is None:
                 errors.append(f"{n}: stands at centre y {y:.2f}, outside the height bands")
-            for lo, hi in spec.walls:
+            for lo, hi in layout.walls:
                 if lo <= y <= hi:
                     errors.append(f"{n}: stands with its centre over a wall zone (y {y:.2f})")
         if h / 2 > WALL_CLEARANCE:
             errors.append(f"{n}: taller than twice the wall clearance")
-    if spec.table_item and (len(items) <= TABLE_ITEM or items[TABLE_ITEM]["name"] != spec.table_item
+    if layout.table_item and (len(items) <= TABLE_ITEM or items[TABLE_ITEM]["name"] != layout.table_item
                             or items[TABLE_ITEM]["tag"] != "Table"):
-        errors.append(f"item {TABLE_ITEM} must stay {spec.table_item} (tagged \"Table\")")
-    if spec.min_things and sum(1 for it in items if "BG" not in it["name"]) < spec.min_things:
-        errors.append(f"fewer than {spec.min_things} things to play with")
+        errors.append(f"item {TABLE_ITEM} must stay {layout.table_item} (tagged \"Table\")")
+    if layout.min_things and sum(1 for it in items if "BG" not in it["name"]) < layout.min_things:
+        errors.append(f"fewer than {layout.min_things} things to play with")
     # Drawing order: every room piece below every item.
     lowest_item = min(layer[it["name"]] for it in items if "BG" not in it["name"])
     for it in items:
@@ -248,7 +248,7 @@ def check(spec, items, by_name, layer):
             if layer[it["name"]] >= lowest_item:
                 errors.append(f"{it['name']}: layer {layer[it['name']]} not below the items ({lowest_item})")
     if errors:
-        sys.exit(f"{spec.room_template}: room table errors:\n  " + "\n  ".join(errors))
+        sys.exit(f"{layout.room_template}: room table errors:\n  " + "\n  ".join(errors))
 
 
 # --------------------------------------------------------------------------------------
@@ -259,24 +259,24 @@ def r(v):
     return 0.0 if v == 0 else v
 
 
-def collider_for(spec, it):
+def collider_for(layout, it):
     w, h = it["size"]
-    if it["name"] in spec.outlines:
+    if it["name"] in layout.outlines:
         pw, ph = w * PIXELS_PER_UNIT, h * PIXELS_PER_UNIT
         pts = [[r((px - pw / 2) / PIXELS_PER_UNIT), r((ph / 2 - py) / PIXELS_PER_UNIT)]
-               for px, py in spec.outlines[it["name"]]]
+               for px, py in layout.outlines[it["name"]]]
         return {"class": "PolygonCollider2D", "IsTrigger": True, "Points": pts}
     top = h / 2
-    if it["name"] in spec.surface and it["layer"] in RECEIVER_LAYERS:
-        top = max(top, spec.surface[it["name"]] - h / 2 + PUT_ZONE)
+    if it["name"] in layout.surface and it["layer"] in RECEIVER_LAYERS:
+        top = max(top, layout.surface[it["name"]] - h / 2 + PUT_ZONE)
     box = {"class": "BoxCollider2D", "IsTrigger": True, "Size": [r(w), r(top + h / 2)]}
     if top != h / 2:
         box["Offset"] = [0.0, r((top - h / 2) / 2)]
     return box
 
 
-def item_template(spec, it, layer):
-    sprite_path = sprite_path_of(spec, it["sprite"])
+def item_template(layout, it, layer):
+    sprite_path = sprite_path_of(layout, it["sprite"])
     node = {"name": it["name"], "tag": it["tag"], "layer": it["layer"],
             "position": [r(it["x"]), r(it["y"]), 0.0]}
     if it["scale"]:
@@ -296,7 +296,7 @@ def item_template(spec, it, layer):
                                          "Size": [r(size[0]), r(size[1])]}]})
     node["components"] = [
         {"class": "SpriteRenderer", "Sprite": sprite_path, "SortingOrder": layer[it["name"]]},
-        collider_for(spec, it),
+        collider_for(layout, it),
     ]
     # Only what the player moves gets a body (kinematic while it rests). Pieces that never
     # move stay static colliders: with a body, a chair or sofa falling into one would make
@@ -316,10 +316,10 @@ def item_template(spec, it, layer):
     return node
 
 
-def room_template(spec):
-    return {"name": spec.room_template.split("/")[-1],
-            "components": [{"class": "Room", "_objects": "Objects", "CountDoll": spec.count_doll,
-                            "CountItemAds": spec.count_item_ads}],
+def room_template(layout):
+    return {"name": layout.room_template.split("/")[-1],
+            "components": [{"class": "Room", "_objects": "Objects", "CountDoll": layout.count_doll,
+                            "CountItemAds": layout.count_item_ads}],
             "children": [{"name": "Objects"}]}
 
 
@@ -341,21 +341,21 @@ def dumps(obj):
     return fmt(obj, 0) + "\n"
 
 
-def outputs(spec, items, layer):
+def outputs(layout, items, layer):
     files = {}
-    folder = os.path.join(CONTENT, *spec.item_folder.split("/"))
+    folder = os.path.join(CONTENT, *layout.item_folder.split("/"))
     for it in items:
-        files[os.path.join(folder, it["name"] + ".json")] = dumps(item_template(spec, it, layer))
+        files[os.path.join(folder, it["name"] + ".json")] = dumps(item_template(layout, it, layer))
     files[os.path.join(folder, "index.json")] = dumps({"templates": [it["name"] for it in items]})
-    files[os.path.join(CONTENT, *spec.room_template.split("/")) + ".json"] = dumps(room_template(spec))
-    files.update(spec.extra_files)
+    files[os.path.join(CONTENT, *layout.room_template.split("/")) + ".json"] = dumps(room_template(layout))
+    files.update(layout.extra_files)
     return files
 
 
-def preview(spec, items, layer, path):
+def preview(layout, items, layer, path):
     """An SVG of the whole room drawn in drawing order, with the wall zones outlined."""
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    top, bottom, ppu = spec.view_top, spec.view_bottom, 40.0
+    top, bottom, ppu = layout.view_top, layout.view_bottom, 40.0
     W, H = 7.2 * ppu, (top - bottom) * ppu
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}">']
     order = sorted(items, key=lambda it: (layer[it["name"]], it["id"]))
@@ -363,7 +363,7 @@ def preview(spec, items, layer, path):
         w, h = it["world_size"]
         x0 = (it["x"] - w / 2 + 3.6) * ppu
         y0 = (top - (it["y"] + h / 2)) * ppu
-        with open(os.path.join(CONTENT, sprite_path_of(spec, it["sprite"])), encoding="utf-8") as f:
+        with open(os.path.join(CONTENT, sprite_path_of(layout, it["sprite"])), encoding="utf-8") as f:
             s = f.read()
         p = f"i{it['id']}"
         s = re.sub(r"<\?xml[^>]*\?>", "", s)
@@ -375,7 +375,7 @@ def preview(spec, items, layer, path):
         s = s[:m.start()] + (f'<svg x="{x0:.1f}" y="{y0:.1f}" width="{w * ppu:.1f}" height="{h * ppu:.1f}" '
                              f'preserveAspectRatio="none"{attrs}>') + s[m.end():]
         out.append(s)
-    for lo, hi in spec.walls:
+    for lo, hi in layout.walls:
         out.append(f'<rect x="1" y="{(top - hi) * ppu:.1f}" width="{W - 2}" height="{(hi - lo) * ppu:.1f}" '
                    f'fill="none" stroke="#ff0000" stroke-dasharray="6 4" stroke-width="2"/>')
     out.append("</svg>")
@@ -385,37 +385,37 @@ def preview(spec, items, layer, path):
 
 
 
-def run(spec, items, description=None):
+def run(layout, items, description=None):
     """The command line of a castle's script: write (default), --check, --preview, --list."""
     ap = argparse.ArgumentParser(description=description)
     ap.add_argument("--check", action="store_true", help="compare with the committed files")
     ap.add_argument("--preview", metavar="SVG", help="also draw the room into this SVG")
     ap.add_argument("--list", action="store_true", help="print the item table")
     args = ap.parse_args()
-    sys.exit(0 if build([(spec, items)], check_only=args.check, preview_path=args.preview,
+    sys.exit(0 if build([(layout, items)], check_only=args.check, preview_path=args.preview,
                         listing=args.list) else 1)
 
 
 def build(rooms, *, check_only=False, preview_path=None, listing=False):
-    """Builds each (spec, items) room; writes its files, or with check_only reports the
+    """Builds each (layout, items) room; writes its files, or with check_only reports the
     committed files that differ. True when everything is written or up to date."""
     ok = True
-    for spec, items in rooms:
-        by_name = resolve(spec, items)
-        layer = simulate_layers(spec, items, by_name)
-        check(spec, items, by_name, layer)
-        files = outputs(spec, items, layer)
+    for layout, items in rooms:
+        by_name = resolve(layout, items)
+        layer = simulate_layers(layout, items, by_name)
+        check(layout, items, by_name, layer)
+        files = outputs(layout, items, layer)
         if listing:
             for it in items:
                 print(f"{it['id']:3d} {it['name']:13s} x {it['x']:6.2f} y {it['y']:7.3f} "
                       f"size {it['world_size'][0]:.2f}x{it['world_size'][1]:.2f} tag {it['tag']:11s} "
                       f"{it['layer']:7s} L{it['level']} layer {layer[it['name']]:4d} parent {it['id_parent']}")
         if preview_path:
-            preview(spec, items, layer, preview_path if len(rooms) == 1 else
-                    preview_path.replace(".svg", f"{spec.index}.svg"))
+            preview(layout, items, layer, preview_path if len(rooms) == 1 else
+                    preview_path.replace(".svg", f"{layout.index}.svg"))
         if check_only:
             stale = []
-            folder = os.path.join(CONTENT, *spec.item_folder.split("/"))
+            folder = os.path.join(CONTENT, *layout.item_folder.split("/"))
             for path, text in files.items():
                 try:
                     with open(path, encoding="utf-8") as f:
@@ -433,5 +433,5 @@ def build(rooms, *, check_only=False, preview_path=None, listing=False):
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
-        print(f"wrote {len(items)} item templates to content/{spec.item_folder} and content/{spec.room_template}.json")
+        print(f"wrote {len(items)} item templates to content/{layout.item_folder} and content/{layout.room_template}.json")
     return ok
