@@ -1,6 +1,6 @@
 #pragma once
 #include <functional>
-#include <string_view>
+#include <string>
 
 namespace engine {
 class Node;
@@ -44,7 +44,7 @@ public:
     virtual void SetShowPopup(bool isShow) = 0;
 
     // Small shared services.
-    virtual void ShowToast(std::string_view message) = 0;
+    virtual void ShowToast(const std::string& message) = 0;
     virtual void ShowBlinkEffect(engine::Node* parent) = 0;
     virtual void DelayShowSplash(Callback callback) = 0;
     virtual void ActiveSplash(bool isActive) = 0;

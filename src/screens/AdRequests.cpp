@@ -8,12 +8,18 @@
 
 void AdRequests::ShowRewarded(std::function<void(bool)> callback) {
     PellimarSDK::IMediationManager* mediation = PellimarSDK::AdStack::Mediation();
-    if (!mediation) {
-        spdlog::info("AdRequests: no ad layer; the rewarded ad is not available");
+    if (!mediation || mediation->IsShowingAds()) {
+        spdlog::info("AdRequests: no rewarded ad can be shown now");
         if (callback) callback(false);
         return;
     }
-    // The layer might answer twice (a late "closed" after "earned"); the caller hears once.
+    if (!mediation->IsRewardedReady()) {
+        // The ad layer says so to the player (and loads the next one) but does not answer.
+        mediation->ShowRewarded(nullptr);
+        if (callback) callback(false);
+        return;
+    }
+    // The caller hears exactly once, whatever the layer reports.
     auto answered = std::make_shared<bool>(false);
     mediation->ShowRewarded([callback = std::move(callback), answered](bool earned) {
         if (*answered) return;

@@ -2,8 +2,9 @@
 #include <functional>
 
 // The screens' two calls into the ad layer, on whatever mediation is installed in
-// PellimarSDK::AdStack. With none installed a rewarded request answers false (what is
-// locked stays locked) and an interstitial request does nothing.
+// PellimarSDK::AdStack. A rewarded request always answers exactly once: true for an earned
+// reward, false otherwise (no layer, no ad ready, an ad already showing, closed early), so
+// a caller waiting for it never stays locked. An interstitial request may show one.
 class AdRequests {
 public:
 

@@ -26,6 +26,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Canvas.h"
+#include "props/PropUnlock.h"
 #include "room/CameraController.h"
 #include "room/GamesManager.h"
 #include "room/Room.h"
@@ -36,6 +37,7 @@
 #include "screens/AdRequests.h"
 #include "screens/SelectRoomData.h"
 #include "screens/UnlockItemView.h"
+#include "sdk/AdStack.h"
 #include "sdk/SDKManager.h"
 #include "ui/AudioManager.h"
 #include "ui/Popup.h"
@@ -70,6 +72,7 @@ void UIManager::Awake() {
     Singleton<UIManager>::Awake();
     if (Instance() != this) return;
     IUIManager::Install(this);
+    PellimarSDK::AdStack::SetScreens(this);
     InstallHooks();
     if (ToastService* toasts = ToastService::Instance()) toasts->SetOverlay(_overlay.Get());
 }
@@ -77,6 +80,7 @@ void UIManager::Awake() {
 void UIManager::OnDestroy() {
     if (Exists() && Instance() == this) ClearHooks();
     IUIManager::Uninstall(this);
+    PellimarSDK::AdStack::Uninstall<PellimarSDK::IAdScreens>(this);
     Singleton<UIManager>::OnDestroy();
 }
 
@@ -91,12 +95,20 @@ void UIManager::InstallHooks() {
         IUIManager* ui = IUIManager::Current();
         return ui && ui->IsShowPopup();
     };
+    // Locked props ask for their ad through the unlock offer or straight from the ad layer.
+    PropUnlock::ShowUnlockItem.Set([](PropUnlock::Done done) {
+        if (IUIManager* ui = IUIManager::Current()) ui->ShowUnlockItem(std::move(done));
+        else if (done) done(false);
+    });
+    PropUnlock::ShowRewarded.Set([](PropUnlock::Done done) { AdRequests::ShowRewarded(std::move(done)); });
 }
 
 void UIManager::ClearHooks() {
     GamesManager::ShowNextCastle.Clear();
     GamesManager::DestroyDataSelectRoom.Clear();
     CameraController::PopupShown = nullptr;
+    PropUnlock::ShowUnlockItem.Clear();
+    PropUnlock::ShowRewarded.Clear();
 }
 
 void UIManager::Start() {
@@ -314,7 +326,11 @@ void UIManager::ShowParentalGate(Callback onPassed) {
 
 // ---------------------------------------------------------------- services
 
-void UIManager::ShowToast(std::string_view message) {
+void UIManager::ShowAdsBreak(std::function<void()> onDone) {
+    if (onDone) onDone();
+}
+
+void UIManager::ShowToast(const std::string& message) {
     if (ToastService* toasts = ToastService::Instance()) toasts->ShowToast(message);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
-#include <string_view>
 
 
 #include "core/IUIManager.h"
 #include "core/Singleton.h"
 #include "engine/content/TemplateRef.h"
+#include "sdk/IAdScreens.h"
 
 namespace engine {
 template <class T> class ClassBuilder;
@@ -24,7 +24,7 @@ class SelectRoomData;
 // interface's small services (toasts, the tap sparkle, the pre-interstitial splash, the
 // room camera fit, the canvas order). Screens are destroyed when hidden and made anew;
 // popups are made once and reused. Installed as the IUIManager while it lives.
-class UIManager : public Singleton<UIManager>, public IUIManager {
+class UIManager : public Singleton<UIManager>, public IUIManager, public PellimarSDK::IAdScreens {
 public:
     static constexpr const char* LOADING = "Scenes/Loading";
     static constexpr const char* SELECT_ROOM = "Scenes/SelectRoom";
@@ -78,12 +78,17 @@ public:
     void ShowUnlockItem(Result callback) override;
     bool IsShowPopup() const override { return _isShowPopup; }
     void SetShowPopup(bool isShow) override { _isShowPopup = isShow; }
-    void ShowToast(std::string_view message) override;
+    void ShowToast(const std::string& message) override;
     void ShowBlinkEffect(engine::Node* parent) override;
     void DelayShowSplash(Callback callback) override;
     void ActiveSplash(bool isActive) override;
     void SetUpLayerUI(int layer) override;
     float SizeCamera() const override { return _sizeCamera; }
+    // The ad layer's countdown panel before an interstitial; this game has none yet, so the
+    // interstitial follows at once.
+    void ShowAdsBreak(std::function<void()> onDone) override;
+    bool IsAdsBreakShowing() const override { return false; }
+    void StopAdsBreak() override {}
 
     // Started straight in a castle (--castle N): at its start the navigator opens that room
     // behind the loading screen instead of castle selection.
