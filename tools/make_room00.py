@@ -60,7 +60,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from roomgen import FLOOR0_STAND, FLOOR1_STAND, GROUND_HEIGHT, WALL0, WALL1, I, RoomLayout, run  # noqa: E402
+from roomgen import FLOOR0_STAND, FLOOR1_STAND, GROUND_HEIGHT, WALL0, WALL1, D, I, RoomLayout, run  # noqa: E402
 
 SOFA_SCALE = 1.1
 
@@ -161,7 +161,19 @@ ITEMS = [
       note="chest of drawers in front of the wardrobe"),
     I("Vase", x=-2.85, on="Dresser", level=1, parent="Dresser"),
     I("Grapes", x=-1.8, on="Dresser", level=0, parent="Dresser"),
-    # New items (the dolls first) go here, at the end.
+    # --- the dolls: two dressed up, two waiting to be dressed ---
+    # In front of the dining corner, where the front row leaves a gap.
+    D("Doll01", x=-1.2, bottom=FLOOR0_STAND - 0.95, id_doll=1, base="Female", clothes_default=1,
+      hair_default=1, dress=7, hair=12, hat=3, eyes=2, lip=1, dressed=True),
+    # Seated on Chair02, on the chair's centre.
+    D("Doll02", x=-0.5, y=-3.72, seat="Chair02", id_doll=2, base="Male", clothes_default=2,
+      hair_default=2, dress=11, hair=3, hat=14, eyes=6, lip=2, dressed=True),
+    # Upstairs in front of the vanity and the bed.
+    D("Doll03", x=-0.75, bottom=FLOOR1_STAND - 0.85, id_doll=3, base="Female", clothes_default=3,
+      hair_default=3, lip=3),
+    D("Doll04", x=0.85, bottom=FLOOR1_STAND - 0.85, id_doll=4, base="Female", clothes_default=4,
+      hair_default=4, lip=5),
+    # New items go here, at the end.
 ]
 
 

@@ -27,6 +27,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_dolls  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
 
@@ -102,12 +105,22 @@ def svg_size(layout, sprite):
 
 
 def I(name, sprite=None, *, x, y=None, bottom=None, tag="Untagged", layer="Default", level,
-      drag=True, parent=None, index=None, scale=None, on=None, children=(), note=""):
+      drag=True, parent=None, index=None, scale=None, on=None, children=(), note="", doll=None):
     """One item row. Give the centre `y`, or `bottom` (where it stands), or `on`: the name of
-    the surface it lies on (it then stands on that surface's height of RoomLayout.surface)."""
+    the surface it lies on (it then stands on that surface's height of RoomLayout.surface).
+    `doll`: the look of a doll (the keyword arguments of make_dolls.doll_template); use D."""
     return dict(name=name, sprite=sprite or name, x=x, y=y, bottom=bottom, tag=tag, layer=layer,
                 level=level, drag=drag, parent=parent, index=index, scale=scale, on=on,
-                children=list(children), note=note)
+                children=list(children), note=note, doll=doll)
+
+
+def D(name, *, x, bottom=None, y=None, seat=None, **look):
+    """A doll standing with its feet at `bottom`, or seated on the item `seat` with its centre
+    at y (on the seat's centre, as a doll dropped there sits). Dressed dolls can be dragged at
+    once; a never-dressed one answers a press by asking for the dress-up screen."""
+    if seat:
+        look = dict(look, seated=True)
+    return I(name, x=x, bottom=bottom, y=y, tag="Doll", level=1, parent=seat, doll=look)
 
 
 # --------------------------------------------------------------------------------------
@@ -138,7 +151,7 @@ def resolve(layout, items):
             sys.exit(f"duplicate item name {it['name']}")
         it["id"] = i
         by_name[it["name"]] = it
-        w, h = svg_size(layout, it["sprite"])
+        w, h = make_dolls.DOLL_SIZE if it.get("doll") else svg_size(layout, it["sprite"])
         sx, sy = it["scale"] or (1.0, 1.0)
         it["size"] = (w, h)
         it["world_size"] = (w * sx, h * sy)
@@ -276,6 +289,9 @@ def collider_for(layout, it):
 
 
 def item_template(layout, it, layer):
+    if it.get("doll"):
+        return make_dolls.doll_template(it["name"], r(it["x"]), r(it["y"]), index=layer[it["name"]],
+                                        id_parent=it["id_parent"], **it["doll"])
     sprite_path = sprite_path_of(layout, it["sprite"])
     node = {"name": it["name"], "tag": it["tag"], "layer": it["layer"],
             "position": [r(it["x"]), r(it["y"]), 0.0]}

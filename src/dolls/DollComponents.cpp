@@ -1,5 +1,6 @@
 #include "dolls/DollComponents.h"
 
+#include "dolls/BoneFollower.h"
 #include "dolls/CombineSpine.h"
 #include "dolls/DollController.h"
 #include "dolls/ItemDataController.h"
@@ -12,6 +13,7 @@
 void RegisterDollComponents() {
     using D = Configs::TYPE_DOLL;
     engine::Registry::AddEnum<D>("TYPE_DOLL", {{"FEMALE", D::FEMALE}, {"MALE", D::MALE}, {"FEMALE1", D::FEMALE1}});
+    PLAYHOUSE_REGISTER_COMPONENT(BoneFollower);
     PLAYHOUSE_REGISTER_COMPONENT(CombineSpine);
     PLAYHOUSE_REGISTER_COMPONENT(DollController);
     PLAYHOUSE_REGISTER_COMPONENT(ItemHoldable);

@@ -134,7 +134,12 @@ void DollController::Awake() {
 
 void DollController::Start() {
     Item::Start();
+    // A breath and a nod under whatever pose track 0 holds.
+    if (auto* body = SkeletonModel(); body && body->CurrentAnimationName(IDLE_TRACK).empty())
+        body->SetAnimation(IDLE_TRACK, IDLE_ANIMATION, true);
     FreeHandsWithoutItems();
+    // A doll a room template seats on a chair sits from its first frame.
+    if (_typeEmotion == E::SIT && !_isSit) SetAnimSit(true);
     // Only a doll on a stage (not a carousel or cage) lights the stage after loading.
     if (_isStage) {
         GamesManager* gm = Manager();
@@ -143,8 +148,10 @@ void DollController::Start() {
                              (parent->GetNode().CompareTag("Stage") || parent->GetNode().CompareTag("Stair"));
         if (onStage) gm->IsOnStage = true;
     }
+    // The hint hand invites a tap on a doll waiting to be dressed (a dressed doll has nothing
+    // to ask for), until the player has dressed some doll.
     GamesManager* gm = Manager();
-    if (UserData::IsDressUp() != 1 && !(gm && gm->IsDressUp)) HandTus(true);
+    if (!_isDressUp && UserData::IsDressUp() != 1 && !(gm && gm->IsDressUp)) HandTus(true);
 }
 
 void DollController::OnDisable() {
@@ -762,6 +769,9 @@ void DollController::SetDataDoll(const DollController& doll) {
     if (combine) combine->OnClickSkinIdEyes(IdEyes);
     WriteModelOrders();
     ChangeEmoj(_idEmotion);
+    // Emotion ids without a face of their own (none yet, seated) show the default face, not
+    // the composer's starting one.
+    if ((_idEmotion < 0 || _idEmotion > 5) && combine) combine->ChangeEmotionDefault(_idLip);
     if (!_isDressUp) SetActiveCanvas(true);
 }
 

@@ -44,6 +44,8 @@ public:
     static constexpr float THANKS_SECONDS = 3.0f;
     static constexpr float HELD_ITEM_Z = -1.2f;
     static constexpr const char* THANKS_TEXT = "Thank you so much!";
+    static constexpr int IDLE_TRACK = 1;
+    static constexpr const char* IDLE_ANIMATION = "idle";
     // Anchors of _listPos for the sparkle.
     static constexpr int ANCHOR_HAIR = 0, ANCHOR_FACE = 1, ANCHOR_RIGHT_HAND = 3, ANCHOR_HEAD = 4;
 
