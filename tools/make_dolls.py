@@ -34,7 +34,7 @@ file, so a button shows what the doll will wear.
 
 Animations (track 0, played once and held): the body poses the doll asks for by name,
 "Lift-R" "Lift-L" "Lift3" "Lift4" "Lift-R2" "Lift-L2" "Sit" "Sit-R1" "Sit-L1" "Sit3" "Sit4"
-"Sit2" "Sit-R2" "Sit-L2"; and "idle" (a breath and a nod that loops on track 1 under them).
+"Sit2" "Sit-R2" "Sit-L2"; and "idle" (a breath that loops on track 1 under them).
 """
 
 import argparse
@@ -411,11 +411,11 @@ def animations():
     a["Sit2"] = pose(0, 0, 0, 0, 1, 0)
     a["Sit-R2"] = pose(UP, UP, 0, 0, 1, 0)
     a["Sit-L2"] = pose(0, 0, UP, UP, 1, 0)
-    # a breath and a nod, looped on track 1 under every pose
+    # a breath, looped on track 1 under every pose: the body bobs (moved, never turned or
+    # scaled, so its pictures keep their drawn size and angle)
     a["idle"] = {"duration": 2.4, "bones": {
-        "head": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.6, "angle": 3}, {"time": 1.8, "angle": -3},
-                            {"time": 2.4, "angle": 0}]},
-        "body": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1.2, "x": 1.02, "y": 1.015}, {"time": 2.4, "x": 1, "y": 1}]}}}
+        "body": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 1.2, "x": 0, "y": 0.025},
+                               {"time": 2.4, "x": 0, "y": 0}]}}}
     return a
 
 
