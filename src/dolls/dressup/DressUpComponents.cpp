@@ -4,8 +4,12 @@
 #include "dolls/dressup/ButtonColorHair.h"
 #include "dolls/dressup/CatalogLoader.h"
 #include "dolls/dressup/ColorHair.h"
+#include "dolls/dressup/DressUp.h"
+#include "dolls/dressup/DressUpAutomation.h"
+#include "dolls/dressup/DressUpController.h"
 #include "dolls/dressup/IconPreview.h"
 #include "dolls/dressup/ItemModel.h"
+#include "dolls/dressup/ItemPreview.h"
 #include "dolls/dressup/ModelController.h"
 #include "dolls/dressup/ItemTool.h"
 #include "dolls/dressup/TabItem.h"
@@ -40,4 +44,8 @@ void RegisterDressUpComponents() {
     PLAYHOUSE_REGISTER_COMPONENT(AutoTool);
     PLAYHOUSE_REGISTER_COMPONENT(ItemTool);
     PLAYHOUSE_REGISTER_COMPONENT(ToolManager);
+    PLAYHOUSE_REGISTER_COMPONENT(DressUpController);
+    PLAYHOUSE_REGISTER_COMPONENT(ItemPreview);
+    PLAYHOUSE_REGISTER_COMPONENT(DressUp);
+    DressUpAutomation::Install();
 }

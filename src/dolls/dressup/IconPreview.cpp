@@ -5,7 +5,7 @@
 #include "room/GamesManager.h"
 
 void IconPreview::OnPointerDown(const engine::PointerEvent& /*e*/) {
-    if (GamesManager::Exists()) GamesManager::Instance()->SetDataIcon(Id);
+    if (GamesManager* games = GamesManager::IfExists()) games->SetDataIcon(Id);
     GetNode().SetActive(false);
 }
 

@@ -23,7 +23,7 @@ void ItemTool::InitItem(ItemSOPtr data) {
 }
 
 void ItemTool::OnSelect() {
-    ToolManager* tool = ToolManager::Exists() ? ToolManager::Instance() : nullptr;
+    ToolManager* tool = ToolManager::IfExists();
     if (!tool || !_itemData) return;
     tool->SetDressUpPreviewItem(*this);
     SelectPreview(!_isSelected);
