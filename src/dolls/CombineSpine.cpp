@@ -5,7 +5,7 @@
 #include "dolls/DollController.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SkeletonData.h"
-#include "engine/store/Settings.h"
+#include "sdk/PL_Data.h"
 #include "engine/time/DelayedCalls.h"
 
 namespace {
@@ -55,8 +55,7 @@ bool CombineSpine::HasColourD(int idHair) {
 
 std::string CombineSpine::BodyBaseName() const {
     if (Type != Configs::TYPE_DOLL::FEMALE) return Male;
-    const bool newModel = engine::Settings::Instance().GetInt(NEW_MODEL_KEY, 0) == 1;
-    return newModel ? Female1 : Female;
+    return PellimarSDK::PL_Data::GetBoolData(NEW_MODEL_KEY) ? Female1 : Female;
 }
 
 std::string CombineSpine::DefaultClothesName() const { return Clothes_Default + "_" + NumberText(IdClothesDefault); }

@@ -8,6 +8,7 @@ class CombineSpineTest : public DollFixture {
 protected:
     void SetUp() override {
         DollFixture::SetUp();
+        engine::Settings::Instance().SetInt(CombineSpine::NEW_MODEL_KEY, 0);  // the "Female" base
         doll = MakeDoll();
         combine = doll->Combine();
         ASSERT_TRUE(combine);
@@ -146,6 +147,7 @@ TEST_F(CombineSpineTest, MissingSkinsAndIdsBelowZeroLeaveTheRestOfTheLook) {
 }
 
 TEST_F(CombineSpineTest, BodyBaseByTypeAndTheNewModelSwitch) {
+    engine::Settings::Instance().SetInt(CombineSpine::NEW_MODEL_KEY, 0);
     combine->Rebuild();
     EXPECT_EQ(Names().front(), "Female");
     engine::Settings::Instance().SetInt(CombineSpine::NEW_MODEL_KEY, 1);

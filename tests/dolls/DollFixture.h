@@ -11,6 +11,9 @@
 #include "dolls/DollComponents.h"
 #include "dolls/DollController.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/AnimatorComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SkeletonAnimation.h"
@@ -26,7 +29,10 @@
 #include "room/GamesManager.h"
 #include "room/ItemData.h"
 #include "room/RoomComponents.h"
+#include "sdk/FirebaseManager.h"
 #include "services/EventRecorder.h"
+#include "services/LocalRemoteConfig.h"
+#include "core/UserData.h"
 
 // A doll model for tests: one slot per part, and a skin for every name in `skins`
 // (each showing a picture named after itself in its part's slot); every body animation.
@@ -76,6 +82,9 @@ protected:
         SingletonRegistry::ResetAllForTests();
         engine::DataFolder::SetCurrent(_temp.Path());
         engine::Settings::Install(std::make_unique<engine::Settings>(_temp.Path()));
+        engine::RegisterPhysicsComponents();
+        engine::RegisterRenderComponents();
+        engine::RegisterAnimationComponents();
         RegisterRoomComponents();
         RegisterDollComponents();
         RegisterPropComponents();
@@ -90,7 +99,15 @@ protected:
         cameraController->IsOnGameplay = true;
         manager = GamesManager::Instance();
     }
+    // Analytics events wait until the analytics service is ready: start it and let it get ready.
+    void StartAnalytics() {
+        analytics = std::make_unique<services::LocalRemoteConfig>(*world);
+        PellimarSDK::FirebaseManager::Instance();
+        for (int i = 0; i < 3 && !PellimarSDK::FirebaseManager::IsReady(); ++i) world->Tick();
+        ASSERT_TRUE(PellimarSDK::FirebaseManager::IsReady());
+    }
     void TearDown() override {
+        analytics.reset();
         tweens.reset();
         routines.reset();
         calls.reset();
@@ -159,6 +176,7 @@ protected:
     std::unique_ptr<engine::DelayedCalls> calls;
     std::unique_ptr<engine::Routines> routines;
     std::unique_ptr<engine::tween::Tweens> tweens;
+    std::unique_ptr<services::LocalRemoteConfig> analytics;
     CameraController* cameraController = nullptr;
     GamesManager* manager = nullptr;
 };
