@@ -250,6 +250,8 @@ def outputs():
     put("Sprites/DressUp/Complete.svg", banner_svg())
     put("Sprites/DressUp/BtnWide.svg", wide_svg())
     put("Sprites/DressUp/StageLight.svg", stage_light_svg())
+    put("Sprites/DressUp/HairTint.svg", hair_tint_svg())
+    put("Sprites/DressUp/Panel.svg", panel_svg())
     put("Sprites/DressUp/StepDone.svg", step_svg("#7BD389", True))
     put("Sprites/DressUp/StepCurrent.svg", step_svg("#FF7BB0", False))
     put("Sprites/DressUp/StepNotDone.svg", step_svg("#E6DDF0", False))
@@ -306,8 +308,7 @@ def banner_svg():
                     for i in range(5))
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="640" height="200" viewBox="0 0 640 200">'
             '<rect x="10" y="50" width="620" height="130" rx="60" fill="#FF4F9A" stroke="#FFFFFF" stroke-width="8"/>'
-            f'{stars}<text x="320" y="138" font-family="Quicksand, sans-serif" font-size="64" font-weight="bold" '
-            'fill="#FFFFFF" text-anchor="middle">Well done!</text></svg>\n')
+            f'{stars}</svg>\n')  # the words are a text of the screen
 
 
 def wide_svg():
@@ -319,6 +320,17 @@ def stage_light_svg():
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="120" viewBox="0 0 400 120">'
             '<ellipse cx="200" cy="60" rx="196" ry="56" fill="#FFF3A8" opacity="0.75"/>'
             '<ellipse cx="200" cy="60" rx="150" ry="38" fill="#FFFFFF" opacity="0.6"/></svg>\n')
+
+
+def panel_svg():
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="560" height="110" viewBox="0 0 560 110">'
+            '<rect x="4" y="4" width="552" height="102" rx="51" fill="#FFFFFF" stroke="#FFB6D5" stroke-width="6"/></svg>\n')
+
+
+def hair_tint_svg():
+    """A white hair lock, tinted by the hair-colour widget."""
+    return svg('<path d="M50 8 Q86 8 86 48 Q86 78 70 92 Q74 66 62 52 Q50 70 30 74 Q40 58 36 44 Q22 58 14 86 '
+               'Q10 60 16 40 Q22 8 50 8 Z" fill="#FFFFFF"/>')
 
 
 def step_svg(colour, done):

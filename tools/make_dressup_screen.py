@@ -22,11 +22,13 @@ CONTENT = os.path.join(ROOT, "content")
 D = "Sprites/DressUp"
 CATALOGS = ["Clothes", "Hair", "Hat", "Accessory"]
 SETS = 9
-# Hair colours a, b, c (and the special fourth colour on its own button).
-HAIR_COLOURS = ["#6B3E26", "#E0B25A", "#2E1B10"]
-CELL = 150
-LIST_HEIGHT = 330
-COLLAP_LIFT = 120  # the collapsible banner's height under the list
+# Hair colours a, b, c of the doll skins (the special fourth colour has its own button).
+HAIR_COLOURS = ["#8B5A3C", "#FF6FA8", "#3FA9FF"]  # the style's own, pink dye, blue dye
+CELL = 130
+LIST_HEIGHT = 270  # two rows; the mark below tells there are more
+LIST_TOP = 150
+BANNER = 110  # the standard banner under the list
+COLLAP_LIFT = 100  # the collapsible banner opens taller
 
 
 def sprite(name):
@@ -46,14 +48,16 @@ def item_template():
     ], active=False)
 
 
-def item_list(name, y):
-    return ui(name, [rect((0, 0), (1, 0), pos=(0, y), size=(-40, LIST_HEIGHT), pivot=(0.5, 0)),
+def item_list(name, top, height):
+    return ui(name, [rect((0, 1), (1, 1), pos=(0, -top), size=(-40, height), pivot=(0.5, 1)),
                      image(color="#FFFFFFD0"),
                      {"class": "ScrollList", "Content": "Viewport/Content#RectTransform",
                       "Viewport": "Viewport#RectTransform", "Horizontal": False, "Vertical": True}], [
         ui("Viewport", [rect((0, 0), (1, 1), size=(-20, -20)), {"class": "RectMask"}], [
-            ui("Content", [rect((0, 1), (1, 1), size=(0, LIST_HEIGHT), pivot=(0.5, 1))]),
+            ui("Content", [rect((0, 1), (1, 1), size=(0, height), pivot=(0.5, 1))]),
         ]),
+        ui("Down", [rect((0.5, 0), pos=(0, 4), size=(50, 50)), image(sprite("Arrow"), raycast=False)],
+           active=False) | {"rotation": -90},
     ], active=False)
 
 
@@ -66,27 +70,20 @@ def step_buttons(suffix, y):
     ]
 
 
-def colour_panel(suffix, y):
-    buttons = []
+def colour_panel(suffix, top):
+    buttons = [ui("Tint", [rect((0, 0.5), pos=(50, 0), size=(64, 64)), image(sprite("HairTint"), raycast=False)])]
     for i, colour in enumerate(HAIR_COLOURS):
-        buttons.append(ui(f"Color{i}", [rect((0.5, 0.5), pos=(-150 + 100 * i, 0), size=(80, 80)),
+        buttons.append(ui(f"Color{i}", [rect((0.5, 0.5), pos=(-100 + 100 * i, 0), size=(80, 80)),
                                         image(sprite("ColorDot"), colour),
                                         {"class": "Button", "OnClick": [call("/#DressUp", "OnClickVariable", i)]}],
                           [ui("Highlight", [rect(size=(96, 96)), image(sprite("Highlight"), raycast=False)])] if i == 0 else []))
-    buttons.append(ui("Color3", [rect((0.5, 0.5), pos=(150, 0), size=(80, 80)), image(sprite("ColorDot")),
+    buttons.append(ui("Color3", [rect((0.5, 0.5), pos=(200, 0), size=(80, 80)), image(sprite("ColorDot")),
                                  {"class": "ButtonColorHair", "_colorPreview": "#Image"},
                                  {"class": "Button", "OnClick": [call("/#DressUp", "OnClickVariable", 3)]}],
                       active=False))
-    return ui("Variable" + suffix, [rect((0.5, 0), pos=(0, y), size=(440, 110)), image(sprite("BtnWide"), "#FFFFFFE0"),
-                                    {"class": "ColorHair", "_img": "#Image"}], buttons, active=False)
-
-
-def tabs():
-    return ui("Tabs", [rect((0.5, 1), pos=(0, -200), size=(440, 100))], [
-        ui(f"Tab{name}", [rect((0.5, 0.5), pos=(-165 + 110 * i, 0), size=(96, 96)), image(sprite(f"Tab{name}"), raycast=False),
-                          {"class": "TabItem", "_selected": "Selected", "_catalog": f"Data/Catalog/{name}"}],
-           [ui("Selected", [rect(size=(110, 110)), image(sprite("Highlight"), raycast=False)], active=False)])
-        for i, name in enumerate(CATALOGS)])
+    # ColorHair tints the small hair picture at the panel's left (brown, or blue for the blue style).
+    return ui("Variable" + suffix, [rect((0.5, 1), pos=(0, -top), size=(560, 110), pivot=(0.5, 1)), image(sprite("Panel")),
+                                    {"class": "ColorHair", "_img": "Tint#Image"}], buttons, active=False)
 
 
 def process_bar():
@@ -102,17 +99,16 @@ def process_bar():
 
 
 def dress_up_screen():
-    normal_y, collap_y = 20, 20 + COLLAP_LIFT
+    # The list sits under the progress bar and the doll stands below it; the collapsible
+    # layout keeps a shorter list and lifts the step buttons over the taller banner.
+    collap_height = LIST_HEIGHT - 2 * CELL // 5
     content = [
-        tabs(),
-        item_list("List", normal_y),
-        item_list("ListCollap", collap_y),
-        *step_buttons("", normal_y + LIST_HEIGHT + 70),
-        *step_buttons("Collap", collap_y + LIST_HEIGHT + 70),
-        colour_panel("", normal_y + LIST_HEIGHT + 10),
-        colour_panel("Collap", collap_y + LIST_HEIGHT + 10),
-        ui("Down", [rect((0.5, 0), pos=(0, normal_y + 6), size=(60, 60)), image(sprite("Arrow"), raycast=False)],
-           active=False) | {"rotation": -90},
+        item_list("List", LIST_TOP, LIST_HEIGHT),
+        item_list("ListCollap", LIST_TOP, collap_height),
+        *step_buttons("", BANNER + 90),
+        *step_buttons("Collap", BANNER + COLLAP_LIFT + 90),
+        colour_panel("", LIST_TOP + LIST_HEIGHT + 15),
+        colour_panel("Collap", LIST_TOP + collap_height + 15),
         process_bar(),
         button("Back", "Sprites/UI/BtnBack.svg", rect((0, 1), pos=(70, -70), size=(100, 100)),
                [call("/#DressUp", "OnClickBack")]),
@@ -124,7 +120,9 @@ def dress_up_screen():
                       {"class": "AnimateButton", "_spamDuration": 0.2},
                       {"class": "Button", "OnClick": [call("#AnimateButton", "ScaleIn"), call("/#DressUp", "OnClickButtonChoose")]}],
            [ui("Label", [stretch(), text("Dress me!", 44, "#FFFFFF")])], active=False),
-        ui("Complete", [rect((0.5, 1), pos=(0, 700), size=(640, 200)), image(sprite("Complete"), raycast=False)], active=False),
+        ui("Complete", [rect((0.5, 1), pos=(0, 700), size=(640, 200)), image(sprite("Complete"), raycast=False)],
+           [ui("Label", [rect((0, 0), (1, 1), pos=(0, -15), size=(0, -50)), text("Well done!", 64, "#FFFFFF")])],
+           active=False),
         ui("Continue", [rect((0.5, 0), pos=(0, -150), size=(300, 110)), image(sprite("BtnWide")),
                         {"class": "AnimateButton", "_spamDuration": 0.2},
                         {"class": "Button", "OnClick": [call("#AnimateButton", "ScaleIn"), call("/#DressUp", "OnClickContinue")]}],
@@ -132,17 +130,18 @@ def dress_up_screen():
         item_template(),
     ]
     fields = {
-        "_backGround": "BG#Image", "_sceneContent": "Content#AlphaGroup",
+        # No backdrop picture: the stage and the doll are drawn by the world camera behind the screen.
+        "_sceneContent": "Content#AlphaGroup",
         "_previewContent": "Content/List#ScrollList", "_templateItemPreview": "Content/ItemTemplate#ItemPreview",
         "_listCatalog": [f"Data/Catalog/{c}" for c in CATALOGS],
         "_listItemSO": [f"Data/ListItems/Set{s:02d}" for s in range(SETS)],
         "_listItemLock": ["Data/ItemData/Clothes#Clothes_24", "Data/ItemData/Hat#Hat_12"],
-        "_listTab": [f"Content/Tabs/Tab{c}#TabItem" for c in CATALOGS],
+        "_listTab": [],  # the progress bar names the catalogue on screen; a layout may add tabs
         "_cellSize": CELL, "_columns": 4,
         "_processBar": "Content/ProcessBar#ProcessBar", "_complete": "Content/Complete",
         "_btnContinue": "Content/Continue", "_btnChose": "Content/Choose",
         "_buttonPreDoll": "Content/PreDoll", "_buttonNextDoll": "Content/NextDoll",
-        "_buttonPreCatalog": "Content/PreCatalog", "_buttonNextCatalog": "Content/NextCatalog", "_down": "Content/Down",
+        "_buttonPreCatalog": "Content/PreCatalog", "_buttonNextCatalog": "Content/NextCatalog", "_down": "Content/List/Down",
         "_icVariable": "Content/Variable", "_highlight": "Content/Variable/Color0/Highlight",
         "_listColor": [f"Content/Variable/Color{i}" for i in range(4)],
         "_colorSpecial": "Content/Variable/Color3#ButtonColorHair", "_colorHair": "Content/Variable#ColorHair",
@@ -154,18 +153,18 @@ def dress_up_screen():
         "_colorHairCollap": "Content/VariableCollap#ColorHair",
     }
     return ui("DressUp", [stretch(), {"class": "DressUp", **fields}], [
-        ui("BG", [stretch(), image(color="#FFFFFF00", raycast=False)]),
         ui("Content", [stretch(), {"class": "AlphaGroup", "BlocksRaycasts": True}], content),
     ])
 
 
 def stage_prefab():
-    return {"name": "DressUpStage", "components": [
+    # The stage stands 1.5 units up so the doll (at -2.25 on it) stays above the item list.
+    return {"name": "DressUpStage", "position": [0, 1.5, 0], "components": [
         {"class": "DressUpController", "_stage": "Stage", "_dataDressUp": "Data", "_blinkEff": "Blink"}],
         "children": [
             {"name": "Data", "active": False, "position": [0, 1.5, 5], "scale": [2.2, 1.6, 1], "components": [
                 {"class": "SpriteRenderer", "Sprite": sprite("Stage"), "SortingOrder": -50}]},
-            {"name": "Stage", "active": False, "position": [0, -2.6, 1], "components": [
+            {"name": "Stage", "active": False, "position": [0, -3.45, 1], "components": [
                 {"class": "SpriteRenderer", "Sprite": sprite("StageLight"), "SortingOrder": -40}]},
             {"name": "Blink", "active": False, "position": [0, 1, -1], "components": [
                 {"class": "SpriteRenderer", "Sprite": "Sprites/UI/Sparkle.svg", "SortingOrder": 60}]},

@@ -168,6 +168,7 @@ void DressUp::OnClickButtonChoose() {
 }
 
 void DressUp::ActiveButtonNegativeDoll(bool isActive) {
+    SetShown(_tabs, !isActive);
     SetShown(_currentPreButton, !isActive);
     SetShown(_currentNextButton, !isActive);
     SetShown(_buttonPreDoll, isActive);
@@ -240,7 +241,7 @@ void DressUp::UpdatePreviewContent(const CatalogSOPtr& catalog) {
     LayOutButtons(_listItemData.size());
     if (engine::ScrollList* list = _tempScroll.Get()) list->SetVerticalNormalizedPosition(1);
     // The doll's current choice is chosen again for it (which also sets the step's buttons).
-    if (current) current->OnSelectedItem();
+    if (current) current->SelectWorn();
     else SetActiveButtonNextStep();
 }
 
@@ -389,6 +390,7 @@ void DressUp::CompleteDressUp(bool isDone) {
     SetShown(_currentNextButton, !isDone);
     SetShown(_btnContinue, isDone);
     SetShown(_complete, isDone);
+    SetShown(_tabs, !isDone);
     if (isDone) ShowSelectedVariable(false);
     engine::RectTransform* banner = RectOf(_complete);
     engine::RectTransform* button = RectOf(_btnContinue);
@@ -540,6 +542,7 @@ void DressUp::Describe(engine::ClassBuilder<DressUp>& c) {
         .Field("_listItemSO", &DressUp::_listItemSO)
         .Field("_listItemLock", &DressUp::_listItemLock)
         .Field("_listTab", &DressUp::_listTab)
+        .Field("_tabs", &DressUp::_tabs)
         .Field("_cellSize", &DressUp::_cellSize)
         .Field("_columns", &DressUp::_columns)
         .Field("_processBar", &DressUp::_processBar)

@@ -94,6 +94,7 @@ private:
     std::vector<ListItemsSOPtr> _listItemSO;
     std::vector<ItemSOPtr> _listItemLock;
     std::vector<engine::Ref<TabItem>> _listTab;
+    engine::Ref<engine::Node> _tabs;  // the tab row, shown while dressing
     float _cellSize = 150;
     int _columns = 4;
     // progress and buttons

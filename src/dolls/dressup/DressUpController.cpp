@@ -91,6 +91,7 @@ bool DressUpController::SetListDollInRoom(const std::vector<engine::Ref<Item>>* 
         if (!copy) continue;
         copy->SetDataDoll(*roomDoll);
         copy->SetDataForDressUp();
+        copy->GetNode().SetLocalPosition({0, STAGE_Y, 0});  // on the stage, wherever the stage stands
         ListDolls.emplace_back(copy);
         _sourceDolls.push_back(entry);
     }
@@ -106,6 +107,7 @@ void DressUpController::SetListDoll(const std::vector<engine::Ref<Item>>& list) 
         DollController* copy = CopyOf(*roomDoll);
         if (!copy) continue;
         copy->GetNode().SetActive(false);
+        copy->GetNode().SetLocalPosition({0, STAGE_Y, 0});
         copy->DestroyAllAccHand();
         ListDolls.emplace_back(copy);
         _sourceDolls.push_back(entry);

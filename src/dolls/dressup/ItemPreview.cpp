@@ -60,6 +60,10 @@ void ItemPreview::OnSelectedItem() {
     if (!_isSelected) PutOnDoll();
 }
 
+void ItemPreview::SelectWorn() {
+    if (_itemData && !_isSelected) PutOnDoll();
+}
+
 void ItemPreview::PutOnDoll() {
     DressUp* screen = _dressUp.Get();
     if (!screen || !_itemData) return;

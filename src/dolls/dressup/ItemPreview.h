@@ -27,6 +27,9 @@ public:
     void InitItem(ItemSOPtr data);
     void SelectPreview(bool isSelected);
     void OnSelectedItem();
+    // The list marks what the doll already wears: chosen for it again, never asking to unlock
+    // (the doll wears it already, so no ad may pop up by itself).
+    void SelectWorn();
     virtual void OnClickItem() { OnSelectedItem(); }
 
     static void Describe(engine::ClassBuilder<ItemPreview>& c);
