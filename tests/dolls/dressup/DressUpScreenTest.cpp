@@ -218,7 +218,7 @@ TEST_F(DressUpScreenTest, SpecialHairColours) {
             EXPECT_EQ(Stage()->SelectedDoll->IdHair(), hair);
             EXPECT_TRUE(Shown(*screen, "Content/Variable/Color3")) << hair;
             if (hair == 79 || hair == 80) EXPECT_EQ(Stage()->IdColorHair, 3);
-            const auto colour = screen->GetNode().Find("Content/Variable")->GetComponent<engine::Image>()->GetColor();
+            const auto colour = screen->GetNode().Find("Content/Variable/Tint")->GetComponent<engine::Image>()->GetColor();
             EXPECT_EQ(colour.b == 1.0f, hair == 81) << hair;
         }
     }
