@@ -17,8 +17,11 @@ Item ids are the ids a doll receives, so each one names a skin of the doll skele
   hand   n  -> "Hand-R/Hand-R<nn>"
 Id 0 is "none" (the doll's default clothes and hair, no hat, an empty hand).
 
-Each item's look (colours, shape) comes from LOOKS below, the same table the doll skins are
-drawn from, so a button shows what the doll will wear.
+Button pictures are rendered from the doll skeleton's own skins (content/Skeletons/Dolls/Doll.json
+and its pictures, written by tools/make_dolls.py, which draws them with the colour table `look`
+below): a dress button is the dress skin's picture, a hair button the style's back and front
+on the doll's head, a hat or hand button that skin's picture. So a button shows exactly what the
+doll will wear; run tools/make_dolls.py first when the skins change.
 
 Locks: roughly one item in four asks for a rewarded ad (LockType 2) and one in seven is a
 daily-bonus item (LockType 3); the first items of every catalogue are free.
@@ -152,7 +155,72 @@ def hand_svg(n):
     return svg(shape)
 
 
-PICTURES = {"Clothes": dress_svg, "Hair": hair_svg, "Hat": hat_svg, "Accessory": hand_svg}
+SKELETON = os.path.join(ROOT, "Skeletons", "Dolls", "Doll.json")
+SKIN_OF = {"Clothes": "Clothes/Set_{:02d}", "Hair": "Hair/Hair{0:02d}/Hair{0:02d}a", "Hat": "Head/Head{:02d}",
+           "Accessory": "Hand-R/Hand-R{:02d}"}
+# A hair button shows the style on the doll's head with a smiling face.
+HAIR_FACE = ["Female", "Eyes/Eye_01", "Facial Expressions/Lips/Lips_01"]
+FACE_SLOTS = ("head", "eyes", "mouth")
+
+
+def load_skeleton():
+    if not os.path.exists(SKELETON):
+        sys.exit("make_catalog: the doll skeleton is missing; run tools/make_dolls.py first")
+    with open(SKELETON, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def svg_inner(rel):
+    """The drawing of one committed picture, without its outer <svg> element, and its view size."""
+    with open(os.path.join(ROOT, rel), encoding="utf-8") as f:
+        text = f.read()
+    head = text[:text.index(">") + 1]
+    w = float(head.split('width="')[1].split('"')[0])
+    h = float(head.split('height="')[1].split('"')[0])
+    return text[len(head):text.rindex("</svg>")], w, h
+
+
+def skin_entries(skeleton, skin, slots=None):
+    """(slot order, attachment) of a skin, optionally only some slots."""
+    order = [sl["name"] for sl in skeleton["slots"]]
+    out = []
+    for slot, attachments in skeleton["skins"].get(skin, {}).items():
+        if slots and slot not in slots:
+            continue
+        for att in attachments.values():
+            out.append((order.index(slot) if slot in order else len(order), att))
+    return out
+
+
+def compose(entries, size=100, margin=6):
+    """The attachments (in one bone's space, y up) drawn into a size x size picture."""
+    entries = sorted(entries, key=lambda e: e[0])
+    boxes = [(a["x"] - a["width"] / 2, a["y"] - a["height"] / 2, a["x"] + a["width"] / 2, a["y"] + a["height"] / 2)
+             for _, a in entries]
+    x0, y0 = min(b[0] for b in boxes), min(b[1] for b in boxes)
+    x1, y1 = max(b[2] for b in boxes), max(b[3] for b in boxes)
+    scale = (size - 2 * margin) / max(x1 - x0, y1 - y0)
+    ox = (size - (x1 - x0) * scale) / 2
+    oy = (size - (y1 - y0) * scale) / 2
+    parts = []
+    for (_, a), (bx0, _, _, by1) in zip(entries, boxes):
+        inner, w, h = svg_inner(a["sprite"])
+        px = ox + (bx0 - x0) * scale
+        py = oy + (y1 - by1) * scale
+        parts.append(f'<g transform="translate({px:.2f} {py:.2f}) scale({a["width"] * scale / w:.4f} '
+                     f'{a["height"] * scale / h:.4f})">{inner}</g>')
+    return svg("".join(parts))
+
+
+def skin_picture(skeleton, cat, n):
+    skin = SKIN_OF[cat].format(n)
+    entries = skin_entries(skeleton, skin)
+    if not entries:
+        sys.exit(f"make_catalog: the doll skeleton has no skin '{skin}' for {item_name(cat, n)}")
+    if cat == "Hair":
+        for face in HAIR_FACE:
+            entries += skin_entries(skeleton, face, FACE_SLOTS)
+    return compose(entries)
 IDS = {"Clothes": DRESS_IDS, "Hair": HAIR_IDS, "Hat": HAT_IDS, "Accessory": HAND_IDS}
 
 
@@ -215,6 +283,7 @@ def catalog_json(name, cid, slot, layer, colour):
 
 def outputs():
     files = {}
+    skeleton = load_skeleton()
 
     def put(path, data):
         files[path] = data if isinstance(data, str) else json.dumps(data, indent=2) + "\n"
@@ -229,7 +298,7 @@ def outputs():
             put(f"Data/ItemData/Closet/{name}/{name}{castle}.json",
                 {"Catalog": f"Data/Catalog/{name}", "Items": chosen})
         for n in IDS[name]:
-            put(picture_path(name, n), PICTURES[name](n))
+            put(picture_path(name, n), skin_picture(skeleton, name, n))
     for s in range(CASTLES):
         put(f"Data/ListItems/Set{s:02d}.json", {
             "NameCastle": f"Castle {s}",
