@@ -333,7 +333,6 @@ def title_scene():
                 {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
                  "components": [{"class": "Camera", "OrthographicSize": 6.4, "BackgroundColor": "#FFE3F1FF"}]},
                 {"name": "AudioManager", "components": [{"class": "AudioManager"}]},
-                {"name": "Toasts", "components": [{"class": "ToastService"}]},
                 canvas,
             ]}
 

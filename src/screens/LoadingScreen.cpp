@@ -55,6 +55,8 @@ void LoadingScreen::Start() {
     // The app-level manager may have been made after this panel woke.
     if (GameManagerData* data = GameManagerData::IfExists()) data->SetLoadingScreen(this);
     if (engine::Text* text = _loadingText.Get()) text->SetText(TEXT);
+    // Forced before its first frame (an app-open ad came first): the forced end goes on.
+    if (_isFinishing) return;
     if (engine::Image* bar = _loadingProgress.Get()) bar->SetFillAmount(_percent);
     LoadingEffect(nullptr);
 }

@@ -38,6 +38,7 @@
 #include "screens/SelectRoomData.h"
 #include "screens/UnlockItemView.h"
 #include "sdk/AdStack.h"
+#include "sdk/PL_Data.h"
 #include "sdk/SDKManager.h"
 #include "ui/AudioManager.h"
 #include "ui/Popup.h"
@@ -297,7 +298,7 @@ void UIManager::ShowSettingPopup() {
 void UIManager::ShowNextCastle() { OpenPopup(_nextCastle, NEXT_CASTLE); }
 
 void UIManager::ShowUnlockItem(Result callback) {
-    if (!engine::Settings::Instance().GetInt(ENABLE_REWARD_DIALOG, 0)) {
+    if (!PellimarSDK::PL_Data::GetBoolData(ENABLE_REWARD_DIALOG)) {
         AdRequests::ShowRewarded(std::move(callback));
         return;
     }
@@ -345,7 +346,7 @@ void UIManager::ShowBlinkEffect(engine::Node* parent) {
 }
 
 float UIManager::SplashSeconds() {
-    const int tenths = engine::Settings::Instance().GetInt(INTER_DELAY_TIME, 0);
+    const int tenths = PellimarSDK::PL_Data::GetIntData(INTER_DELAY_TIME);
     const float seconds = static_cast<float>(tenths) / 10.0f;
     if (!std::isfinite(seconds) || seconds <= 0) return 0;
     return std::min(seconds, SPLASH_MAX_SECONDS);
