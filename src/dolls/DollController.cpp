@@ -134,24 +134,25 @@ void DollController::Awake() {
 
 void DollController::Start() {
     Item::Start();
-    // A breath and a nod under whatever pose track 0 holds.
+    GamesManager* gm = Manager();
+    const bool dressUp = gm && gm->IsDressUp;
+    // A breath under whatever pose track 0 holds.
     if (auto* body = SkeletonModel(); body && body->CurrentAnimationName(IDLE_TRACK).empty())
         body->SetAnimation(IDLE_TRACK, IDLE_ANIMATION, true);
     FreeHandsWithoutItems();
-    // A doll a room template seats on a chair sits from its first frame.
-    if (_typeEmotion == E::SIT && !_isSit) SetAnimSit(true);
+    // A doll a room template seats on a chair sits from its first frame (not its copy on the
+    // dress-up stage).
+    if (_typeEmotion == E::SIT && !_isSit && !dressUp) SetAnimSit(true);
     // Only a doll on a stage (not a carousel or cage) lights the stage after loading.
-    if (_isStage) {
-        GamesManager* gm = Manager();
-        Item* parent = gm ? gm->ItemById(IdParent) : nullptr;
+    if (_isStage && gm) {
+        Item* parent = gm->ItemById(IdParent);
         const bool onStage = parent && parent->NodePtr() &&
                              (parent->GetNode().CompareTag("Stage") || parent->GetNode().CompareTag("Stair"));
         if (onStage) gm->IsOnStage = true;
     }
     // The hint hand invites a tap on a doll waiting to be dressed (a dressed doll has nothing
     // to ask for), until the player has dressed some doll.
-    GamesManager* gm = Manager();
-    if (!_isDressUp && UserData::IsDressUp() != 1 && !(gm && gm->IsDressUp)) HandTus(true);
+    if (!_isDressUp && UserData::IsDressUp() != 1 && !dressUp) HandTus(true);
 }
 
 void DollController::OnDisable() {
@@ -436,6 +437,13 @@ void DollController::ShowFace() {
         case 5: combine->ChangeEmotionCry(IdEyes); break;
         default: break;
     }
+}
+
+// Emotion ids without a face of their own (none yet, seated) show the default face, not the
+// composer's starting one.
+void DollController::ShowDefaultFaceWithoutEmotion() {
+    if (_idEmotion >= 0 && _idEmotion <= 5) return;
+    if (CombineSpine* combine = Combine()) combine->ChangeEmotionDefault(_idLip);
 }
 
 void DollController::SetTypeEmotion() {
@@ -769,9 +777,7 @@ void DollController::SetDataDoll(const DollController& doll) {
     if (combine) combine->OnClickSkinIdEyes(IdEyes);
     WriteModelOrders();
     ChangeEmoj(_idEmotion);
-    // Emotion ids without a face of their own (none yet, seated) show the default face, not
-    // the composer's starting one.
-    if ((_idEmotion < 0 || _idEmotion > 5) && combine) combine->ChangeEmotionDefault(_idLip);
+    ShowDefaultFaceWithoutEmotion();
     if (!_isDressUp) SetActiveCanvas(true);
 }
 
@@ -816,6 +822,7 @@ void DollController::SetDataDoll(const ItemData& item) {
     } else {
         SetIndexLayer(IndexLayer);
         ChangeEmoj(_idEmotion);
+        ShowDefaultFaceWithoutEmotion();
     }
     // (Whether the stage lights come on is decided on the first frame, once the doll's
     // parent is known: only a stage counts.)

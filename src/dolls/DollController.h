@@ -265,6 +265,7 @@ private:
     void WriteModelOrders();
     // The face for the current emotion id (the table of ChangeEmoj, without the sparkle).
     void ShowFace();
+    void ShowDefaultFaceWithoutEmotion();
 
     int _idDoll = 0;
     int _idDress = 0;

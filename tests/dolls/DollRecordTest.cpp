@@ -210,3 +210,20 @@ TEST_F(DollRecordTest, ACopyTakesTheLookButNotTheHands) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DollRecordTest, ARecordFromAnotherBuildWithoutLookIdsShowsTheDefaults) {
+    ItemData r;  // a new record: emotion, dress and hair ids at -1
+    r.IdDoll = 1;
+    r.IdLipTick = 3;
+    DollController* doll = Restore(r, "Doll");
+    Frames(2);
+    EXPECT_EQ(doll->Combine()->Emotion, "Facial Expressions/Lips/Lips_03") << "not the composer's starting face";
+    const auto& names = doll->Combine()->ComposedSkinNames();
+    EXPECT_TRUE(Has(names, "Clothes Default/Clothes_01")) << "dress -1 counts as the default clothes";
+    EXPECT_TRUE(Has(names, "Hair/Hair00/HairDefault_01a")) << "hair -1 counts as the default hair";
+    EXPECT_EQ(doll->IdDress(), -1) << "and the file's value is kept";
+}
+
+}  // namespace
