@@ -171,9 +171,72 @@ def stage_prefab():
         ]}
 
 
+def tool_choice(name, y, options, method):
+    return ui(name, [rect((0.5, 1), pos=(0, y), size=(520, 90)), image(sprite("Panel")),
+                     {"class": "ToolChoice", "_options": options, "_label": "Label#Text",
+                      "OnChange": [call("/#ToolManager", method)]}], [
+        ui("Label", [stretch(), text("", 36, "#7A4A8C")]),
+        ui("Previous", [rect((0, 0.5), pos=(45, 0), size=(70, 70)), image(sprite("Arrow")),
+                        {"class": "Button", "OnClick": [call("..#ToolChoice", "Previous")]}]) | {"rotation": 180},
+        ui("Next", [rect((1, 0.5), pos=(-45, 0), size=(70, 70)), image(sprite("Arrow")),
+                    {"class": "Button", "OnClick": [call("..#ToolChoice", "Next")]}]),
+    ])
+
+
+def tool_button(name, x, label_text, method):
+    return ui(name, [rect((0.5, 0), pos=(x, 560), size=(210, 80)), image(sprite("BtnWide")),
+                     {"class": "Button", "OnClick": [call("/#ToolManager", method)]}],
+              [ui("Label", [stretch(), text(label_text, 32, "#FFFFFF")])])
+
+
+def item_tool_scene():
+    """The developer tool: "playhouse --scene ItemTool --tool-dir DIR"."""
+    castles = [f"Sprites/Room{i:02d}/BG_Floor0.svg" for i in range(SETS)]
+    button = ui("ItemTemplate", [rect((0, 1), size=(112, 112)), image(sprite("ItemFrame")),
+                                 {"class": "ItemTool", "_imgPreview": "Picture#Image", "_icSelected": "Selected"},
+                                 {"class": "Button", "OnClick": [call("#ItemTool", "OnSelect")]}], [
+        ui("Picture", [rect(size=(90, 90)), image(raycast=False)]),
+        ui("Selected", [stretch(), image(sprite("ItemSelected"), raycast=False)], active=False),
+    ], active=False)
+    canvas = ui("Canvas", [{"class": "CanvasScaler", "ReferenceResolution": [720, 1280], "MatchWidthOrHeight": 0},
+                           {"class": "Canvas", "SortingOrder": 600}, stretch()], [
+        tool_choice("Castle", -60, [f"Castle {i}" for i in range(SETS)], "SelectScastle"),
+        tool_choice("Catalog", -160, CATALOGS, "SelectTypeItem"),
+        ui("List", [rect((0, 0), (1, 0), pos=(0, 20), size=(-40, 520), pivot=(0.5, 0)), image(color="#FFFFFFD8"),
+                    {"class": "ScrollList", "Content": "Viewport/Content#RectTransform",
+                     "Viewport": "Viewport#RectTransform", "Horizontal": False, "Vertical": True}], [
+            ui("Viewport", [rect((0, 0), (1, 1), size=(-20, -20)), {"class": "RectMask"}], [
+                ui("Content", [rect((0, 1), (1, 1), size=(0, 520), pivot=(0.5, 1))], [button]),
+            ]),
+        ]),
+        tool_button("Edit", -230, "Castle file", "OnCLickLoadDataEdit"),
+        tool_button("Save", 0, "Save", "OnClickSave"),
+        tool_button("Delete", 230, "Delete", "OnClickDelete"),
+    ])
+    return {"name": "ItemTool", "components": [
+        {"class": "AutoTool"},
+        {"class": "ToolManager", "_bg": "Backdrop/Picture#Image", "_doll": "Doll#DollController",
+         "_itemPref": "Canvas/List/Viewport/Content/ItemTemplate#ItemTool", "_scroll": "Canvas/List#ScrollList",
+         "_dropDown": "Canvas/Castle#ToolChoice", "_dropDownItem": "Canvas/Catalog#ToolChoice",
+         "_listCatalog": [f"Data/Catalog/{c}" for c in CATALOGS], "_listBg": castles,
+         "_delete": "Canvas/Delete", "_save": "Canvas/Save", "_cellSize": 130, "_columns": 5}],
+        "children": [
+            {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+             "components": [{"class": "Camera", "OrthographicSize": 6.4, "BackgroundColor": "#FDEFF6FF"}]},
+            {"name": "AudioManager", "components": [{"class": "AudioManager"}]},
+            # The castle backdrop is a world-space picture behind the doll.
+            {"name": "Backdrop", "scale": [0.01, 0.01, 1], "position": [0, 0, 5], "components": [
+                {"class": "Canvas", "Mode": "WorldSpace", "SortingOrder": -100}, rect(size=(720, 1280))],
+             "children": [ui("Picture", [stretch(), image(raycast=False)])]},
+            {"template": "DataInRoom/DataRoom00/Doll03", "name": "Doll", "position": [0, 0.2, 0]},
+            canvas,
+        ]}
+
+
 def outputs():
     return {
         "Scenes/DressUp.json": dumps(dress_up_screen()),
+        "Scenes/ItemTool.json": dumps(item_tool_scene()),
         "Prefabs/DressUp/DressUpStage.json": dumps(stage_prefab()),
     }
 

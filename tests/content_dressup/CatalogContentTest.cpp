@@ -84,3 +84,19 @@ TEST_F(CatalogContentTest, TheCommittedCatalogueIsWhatTheGeneratorWrites) {
 }
 
 }  // namespace
+
+#include "app/GameBootstrap.h"
+
+namespace {
+
+TEST_F(CatalogContentTest, TheScreenTheStageAndTheToolLoadAndTheirGeneratorIsCurrent) {
+    app::GameBootstrap::RegisterAllComponents();
+    for (const char* path : {"Scenes/DressUp", "Prefabs/DressUp/DressUpStage", "Scenes/ItemTool"}) {
+        std::string error;
+        EXPECT_TRUE(engine::Resources::Load(path, error)) << path << ": " << error;
+    }
+    const std::string tool = std::string(PLAYHOUSE_CONTENT_DIR) + "/../tools/make_dressup_screen.py";
+    EXPECT_EQ(std::system(("python3 " + tool + " --check > /dev/null").c_str()), 0);
+}
+
+}  // namespace

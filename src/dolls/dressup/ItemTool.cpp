@@ -10,6 +10,7 @@
 void ItemTool::InitItem(ItemSOPtr data) {
     SelectPreview(false);
     _itemData = std::move(data);
+    if (_itemData) GetNode().SetName(_itemData->Name());
     engine::Image* img = _imgPreview.Get();
     if (!img) return;
     engine::SpritePtr picture = _itemData ? _itemData->ButtonPicture() : nullptr;

@@ -35,6 +35,11 @@ void ToolManager::Start() {
     if (ToolChoice* d = _dropDownItem.Get()) d->SetValueWithoutNotify(indexTypeSelected);
     catalog = _listCatalog.empty() ? nullptr : _listCatalog[static_cast<size_t>(indexTypeSelected)];
     ShowBackground();
+    if (DollController* doll = _doll.Get()) {
+        // A model to dress, not a doll asking for play.
+        doll->SetActiveCanvas(false);
+        doll->HandTus(false);
+    }
     if (catalog) LoadItems(CatalogLoader::ItemsPathOf(*catalog));
     SetActiveButton(false);
     Test();
