@@ -308,7 +308,9 @@ def outputs():
     put("Sprites/DressUp/Items/None.svg", none_svg())
     for name, _, _, _, colour in CATALOGS:
         put(f"Sprites/DressUp/Tab{name}.svg", tab_svg(name, colour))
-    put("Sprites/DressUp/Stage.svg", stage_svg())
+    put("Sprites/DressUp/Curtain.svg", curtain_svg())
+    put("Sprites/DressUp/StageFloor.svg", stage_floor_svg())
+    put("Sprites/DressUp/Lights.svg", lights_svg())
     put("Sprites/DressUp/ItemFrame.svg", frame_svg("#FFFFFF", "#FFB6D5"))
     put("Sprites/DressUp/ItemSelected.svg", frame_svg("none", "#FF4F9A", 8))
     put("Sprites/DressUp/IcAds.svg", ads_svg())
@@ -334,15 +336,24 @@ def tab_svg(name, colour):
                f'<g transform="translate(15 15) scale(0.7)">{inner}</g>')
 
 
-def stage_svg():
-    lights = "".join(f'<circle cx="{40 + 80 * i}" cy="40" r="14" fill="#FFE66D"/>' for i in range(9))
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="720" height="1280" viewBox="0 0 720 1280">'
-            '<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#C9A7FF"/>'
-            '<stop offset="1" stop-color="#FFC2E2"/></linearGradient></defs>'
-            '<rect width="720" height="1280" fill="url(#g)"/>'
-            '<path d="M0 0 L160 0 Q120 500 0 760 Z" fill="#E0457B"/><path d="M720 0 L560 0 Q600 500 720 760 Z" fill="#E0457B"/>'
-            f'{lights}<ellipse cx="360" cy="1060" rx="330" ry="90" fill="#8E5BD6"/>'
-            '<ellipse cx="360" cy="1040" rx="300" ry="70" fill="#B58CFF"/></svg>\n')
+def curtain_svg():
+    """The left stage curtain (the right one is the same picture mirrored)."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="160" height="640" viewBox="0 0 160 640">'
+            '<path d="M0 0 L160 0 Q118 330 40 640 L0 640 Z" fill="#E0457B"/>'
+            '<path d="M40 0 Q30 320 12 640" stroke="#C23366" stroke-width="8" fill="none"/>'
+            '<path d="M92 0 Q72 300 34 640" stroke="#F06A9A" stroke-width="6" fill="none"/></svg>\n')
+
+
+def stage_floor_svg():
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="660" height="180" viewBox="0 0 660 180">'
+            '<ellipse cx="330" cy="100" rx="326" ry="76" fill="#8E5BD6"/>'
+            '<ellipse cx="330" cy="80" rx="300" ry="60" fill="#B58CFF"/></svg>\n')
+
+
+def lights_svg():
+    lights = "".join(f'<circle cx="{40 + 80 * i}" cy="30" r="14" fill="#FFE66D"/>' for i in range(9))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="720" height="60" viewBox="0 0 720 60">'
+            '<rect x="0" y="24" width="720" height="12" rx="6" fill="#C23366"/>' + lights + '</svg>\n')
 
 
 def frame_svg(fill, stroke, width=6):

@@ -162,8 +162,18 @@ def stage_prefab():
     return {"name": "DressUpStage", "position": [0, 1.5, 0], "components": [
         {"class": "DressUpController", "_stage": "Stage", "_dataDressUp": "Data", "_blinkEff": "Blink"}],
         "children": [
-            {"name": "Data", "active": False, "position": [0, 1.5, 5], "scale": [2.2, 1.6, 1], "components": [
-                {"class": "SpriteRenderer", "Sprite": sprite("Stage"), "SortingOrder": -50}]},
+            # The backdrop is the camera's own colour with curtains, lights and a stage floor:
+            # small pictures, so a frame of the screen stays cheap.
+            {"name": "Data", "active": False, "position": [0, 0, 5], "children": [
+                {"name": "CurtainLeft", "position": [-3.0, 3.2, 0], "scale": [1.4, 1.4, 1], "components": [
+                    {"class": "SpriteRenderer", "Sprite": sprite("Curtain"), "SortingOrder": -50}]},
+                {"name": "CurtainRight", "position": [3.0, 3.2, 0], "scale": [-1.4, 1.4, 1], "components": [
+                    {"class": "SpriteRenderer", "Sprite": sprite("Curtain"), "SortingOrder": -50}]},
+                {"name": "Lights", "position": [0, 7.4, 0], "components": [
+                    {"class": "SpriteRenderer", "Sprite": sprite("Lights"), "SortingOrder": -49}]},
+                {"name": "Floor", "position": [0, -3.9, 0], "components": [
+                    {"class": "SpriteRenderer", "Sprite": sprite("StageFloor"), "SortingOrder": -48}]},
+            ]},
             {"name": "Stage", "active": False, "position": [0, -3.45, 1], "components": [
                 {"class": "SpriteRenderer", "Sprite": sprite("StageLight"), "SortingOrder": -40}]},
             {"name": "Blink", "active": False, "position": [0, 1, -1], "components": [
