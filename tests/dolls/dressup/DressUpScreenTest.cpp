@@ -364,3 +364,34 @@ TEST_F(DressUpScreenTest, PaintedDressesComeFirstAndAreFreedWithTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DressUpScreenTest, FinishingReportsTheLevelAndTheRatingPopupComesAtItsVisit) {
+    const int level = UserData::CompletedLevel(), log = UserData::FirebaseLogDressUp();
+    engine::Settings::Instance().SetInt("rating_location", log + 1);  // the second way back
+    engine::Settings::Instance().SetInt("rating_popup", 1);
+    AddDoll(0, 1);
+    for (int visit = 0; visit < 3; ++visit) {
+        DressUp* screen = Open();
+        screen->SetDataFor(0);
+        for (int step = 0; step < 4; ++step) {
+            Button(*screen, screen->ItemsOnScreen()[1]->ItemID())->OnClickItem();
+            screen->OnClickNextTab();
+        }
+        ASSERT_TRUE(screen->Steps().IsFinished());
+        screen->OnClickContinue();
+        Frame();
+        EXPECT_EQ(navigator->ratingShown, visit >= 1 ? 1 : 0) << visit;  // after the second visit, once
+    }
+    std::vector<std::string> names;
+    for (const auto& e : services::EventRecorder::Analytics().Log().Entries()) names.push_back(e.Name);
+    for (int i = 0; i < 3; ++i)
+        for (const std::string& event : {"win_level_" + std::to_string(level + i), "Dress_up_finish_" + std::to_string(log + i)})
+            EXPECT_NE(std::find(names.begin(), names.end(), event), names.end()) << event;
+    EXPECT_EQ(UserData::CompletedLevel(), level + 3);
+    EXPECT_EQ(UserData::FirebaseLogDressUp(), log + 3);
+    EXPECT_EQ(UserData::IsShowRating(), 1);
+}
+
+}  // namespace
