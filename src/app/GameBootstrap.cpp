@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/GameManagerData.h"
+#include "core/SingletonRegistry.h"
 #include "core/UserData.h"
 #include "engine/content/TemplateSceneLoader.h"
 #include "dolls/dressup/ToolManager.h"
@@ -45,6 +46,8 @@ nlohmann::ordered_json CameraMember() {
 }  // namespace
 
 bool GameBootstrap::Start(const AppOptions& options) {
+    // Managers quit by an earlier app in this process are made afresh for this one.
+    SingletonRegistry::StartNewApp();
     RegisterAllComponents();
     UserData::SeedStartValues();
     engine::World& world = engine::World::Get();

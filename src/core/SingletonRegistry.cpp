@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-void SingletonRegistry::ResetAllForTests() {
+void SingletonRegistry::StartNewApp() {
     for (ResetFn reset : Resetters()) reset();
 }
 

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/render/Material.h"
+#include "engine/render/PaintOpBuilder.h"
+#include "engine/render/PolygonClip.h"
 #include "engine/render/SoftwareBlit.h"
 #include "engine/render/TextureImpl.h"
 
@@ -34,6 +36,17 @@ SDL_BlendMode ToSdl(BlendMode m) { return m == BlendMode::Additive ? SDL_BLENDMO
 
 constexpr float AXIS_EPS = 1e-3f;
 
+// The first pixel whose centre lies at or right of (below) an edge at `v`: the one rule by
+// which every shape is placed on pixels.
+int SnapToPixel(float v) { return static_cast<int>(std::ceil(v - 0.5f)); }
+
+// Coordinates small enough to be placed on whole pixels as they are (far-off or broken
+// shapes take the clipped path instead).
+bool OnCanvasScale(float x, float y) { return std::fabs(x) < 1e7f && std::fabs(y) < 1e7f; }
+
+// The drawer whose pass is being drawn (it may hold canvas steps not yet carried out).
+QueueDrawer* gDrawing = nullptr;
+
 bool IsAxisAligned(const SDL_FPoint p[4]) {
     return std::fabs(p[0].y - p[1].y) < AXIS_EPS && std::fabs(p[3].y - p[2].y) < AXIS_EPS &&
            std::fabs(p[0].x - p[3].x) < AXIS_EPS && std::fabs(p[1].x - p[2].x) < AXIS_EPS;
@@ -59,6 +72,13 @@ SDL_Texture* QueueDrawer::TextureFor(const DrawCommand& cmd, const Pass& pass, f
     if (!tex || tex == pass.TargetTexture) return nullptr;  // never sample the image being drawn
     auto& impl = tex->GetImpl();
     if (impl.TextureKind == Texture::Kind::Target) return impl.ResolveTarget(_renderer, _epoch);
+    // A picture is never rasterised with more pixels than the target has, however large it
+    // is drawn (only a part of it can show).
+    const double aspect = static_cast<double>(std::max(tex->Width(), 1)) / std::max(tex->Height(), 1);
+    // (Raster sizes are rounded up by at most one step of 2^(1/8), so the cap leaves that room.)
+    const float widest = static_cast<float>(std::sqrt(static_cast<double>(pass.Width) * pass.Height * aspect) / 1.0906);
+    if (!std::isfinite(drawnWidth)) drawnWidth = static_cast<float>(tex->Width());
+    drawnWidth = std::min(drawnWidth, std::max(widest, 1.0f));
     return impl.Resolve(_renderer, _epoch, drawnWidth, opaque, pixels);
 }
 
@@ -90,19 +110,28 @@ bool QueueDrawer::PixelBox(const RenderQueue& queue, const DrawCommand& cmd, con
     return true;
 }
 
+SDL_Rect QueueDrawer::ClipPixels(const DrawCommand& cmd, const Pass& pass) const {
+    SDL_Rect r{0, 0, pass.Width, pass.Height};
+    if (!cmd.Clip) return r;
+    const Vec2 a = pass.ToPixels.Apply({cmd.ClipRect.xMin, cmd.ClipRect.yMin});
+    const Vec2 b = pass.ToPixels.Apply({cmd.ClipRect.xMax, cmd.ClipRect.yMax});
+    // Rounded to whole pixels and kept inside the target (NaN keeps nothing).
+    auto px = [&](float v, int size) {
+        const float c = std::clamp(v, 0.0f, static_cast<float>(size));
+        return std::isnan(v) ? 0 : static_cast<int>(std::lround(c));
+    };
+    const int x0 = px(std::min(a.x, b.x), pass.Width), x1 = px(std::max(a.x, b.x), pass.Width);
+    const int y0 = px(std::min(a.y, b.y), pass.Height), y1 = px(std::max(a.y, b.y), pass.Height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 bool QueueDrawer::ApplyClip(const DrawCommand& cmd, const Pass& pass) {
     if (!cmd.Clip) {
         if (_clipOn) SDL_RenderSetClipRect(_renderer, nullptr);
         _clipOn = false;
         return true;
     }
-    const Vec2 a = pass.ToPixels.Apply({cmd.ClipRect.xMin, cmd.ClipRect.yMin});
-    const Vec2 b = pass.ToPixels.Apply({cmd.ClipRect.xMax, cmd.ClipRect.yMax});
-    const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x)));
-    const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
-    const int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
-    const int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
-    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    const SDL_Rect r = ClipPixels(cmd, pass);
     // SDL takes an empty clip box as "no clipping": an empty viewport shows nothing instead.
     if (r.w == 0 || r.h == 0) return false;
     SDL_RenderSetClipRect(_renderer, &r);
@@ -110,54 +139,171 @@ bool QueueDrawer::ApplyClip(const DrawCommand& cmd, const Pass& pass) {
     return true;
 }
 
-bool QueueDrawer::CopyDirect(const Pass& pass, const SDL_Surface& pixels, const SDL_Rect& src, const SDL_FRect& dst,
-                             bool blend) {
-    if (!pass.Direct || pass.Target || pixels.format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        pass.Direct->format->format != SDL_PIXELFORMAT_ARGB8888 || !SoftwareBlit::Enabled() ||
-        !SoftwareBlit::MatchesSdl())
-        return false;
-    SDL_Surface& canvas = *pass.Direct;
-    // Step by step what SDL_RenderCopyF and the software renderer do with an unscaled copy.
-    const SDL_Rect whole{0, 0, pixels.w, pixels.h};
-    SDL_Rect from;
-    if (!SDL_IntersectRect(&src, &whole, &from)) return true;
-    const SDL_FRect view{0, 0, static_cast<float>(canvas.w), static_cast<float>(canvas.h)};
-    if (!SDL_HasIntersectionF(&dst, &view)) return true;
-    SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
-    if (to.w != from.w || to.h != from.h) return false;  // SDL would scale it
-    const SDL_Rect full{0, 0, canvas.w, canvas.h};
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(_renderer, &viewport);
-    if (!SDL_RectEquals(&viewport, &full)) return false;
-    // SDL's own clip state (switching targets restores it behind our back).
-    SDL_Rect clip = full;
-    if (SDL_RenderIsClipEnabled(_renderer)) {
-        SDL_Rect r;
-        SDL_RenderGetClipRect(_renderer, &r);
-        if (!SDL_IntersectRect(&r, &full, &clip)) return true;
-    }
-    // One axis of the copy cut to the clip box: where it starts on the canvas and in the
-    // picture, and how long it is.
-    auto cut = [](int& at, int& source, int& length, int clipStart, int clipLength) {
-        if (const int before = clipStart - at; before > 0) {
-            length -= before;
-            source += before;
-            at += before;
+bool QueueDrawer::Painting(const Pass& pass) const {
+    return pass.Direct && !pass.Target && SoftwareBlit::Enabled() && pass.Direct->format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+void QueueDrawer::FlushPainter() {
+    if (!_painter.Pending()) return;
+    SDL_RenderFlush(_renderer);  // whatever SDL still holds for the canvas lands first
+    _painter.Flush();
+    _lastBands = std::max(_lastBands, _painter.LastBands());
+}
+
+void QueueDrawer::FlushDrawing() {
+    if (gDrawing) gDrawing->FlushPainter();
+}
+
+const Texture* QueueDrawer::Sampled(const DrawCommand& cmd, TexturePtr& hold) {
+    hold = cmd.Mat ? cmd.Mat->MainTexture() : nullptr;
+    return hold ? hold.get() : cmd.Tex;
+}
+
+bool QueueDrawer::Paintable(const DrawCommand& cmd) {
+    TexturePtr hold;
+    const Texture* tex = Sampled(cmd, hold);
+    return !tex || tex->GetKind() != Texture::Kind::Target;
+}
+
+void QueueDrawer::AimPainter(const Pass& pass) {
+    if (_painter.Target().Pixels == pass.Direct->pixels) return;
+    FlushPainter();
+    _painter.SetTarget(static_cast<uint32_t*>(pass.Direct->pixels), pass.Direct->pitch / 4, pass.Direct->w, pass.Direct->h);
+}
+
+bool QueueDrawer::Paint(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass) {
+    if (!Paintable(cmd)) return false;
+    AimPainter(pass);
+    const SDL_Rect c = ClipPixels(cmd, pass);
+    const engine::PixelBox clip{c.x, c.y, c.x + c.w, c.y + c.h};
+    if (clip.Empty()) return true;
+    const Color matColor = cmd.Mat ? cmd.Mat->GetColor(Material::COLOR) : Color::White();
+    const bool additive = cmd.Blend == BlendMode::Additive;
+    TexturePtr hold;
+    const bool textured = Sampled(cmd, hold) != nullptr;
+    PaintOp ops[2];
+
+    if (cmd.VertexCount > 0) {
+        const auto& v = queue.Vertices();
+        float minX = 1e30f, maxX = -1e30f, minU = 1e30f, maxU = -1e30f;
+        for (uint32_t i = 0; i < cmd.VertexCount; ++i) {
+            const float x = pass.ToPixels.Apply(v[cmd.FirstVertex + i].Position).x;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minU = std::min(minU, v[cmd.FirstVertex + i].Uv.x);
+            maxU = std::max(maxU, v[cmd.FirstVertex + i].Uv.x);
         }
-        if (const int after = at + length - clipStart - clipLength; after > 0) length -= after;
-    };
-    cut(to.x, from.x, from.w, clip.x, clip.w);
-    cut(to.y, from.y, from.h, clip.y, clip.h);
-    if (from.w <= 0 || from.h <= 0) return true;
-    SDL_RenderFlush(_renderer);  // anything SDL still holds lands first
-    if (blend) SoftwareBlit::Blend(pixels, from, canvas, {to.x, to.y});
-    else SoftwareBlit::Copy(pixels, from, canvas, {to.x, to.y});
+        SDL_Surface* pixels = nullptr;
+        if (textured && !TextureFor(cmd, pass, (maxX - minX) / std::max(maxU - minU, 1e-4f), nullptr, &pixels)) return true;
+        const PaintImage image = pixels ? PaintImage{static_cast<const uint32_t*>(pixels->pixels), pixels->pitch / 4, pixels->w, pixels->h}
+                                        : PaintImage{};
+        const engine::PixelBox texels = pixels ? engine::PixelBox{0, 0, pixels->w - 1, pixels->h - 1} : engine::PixelBox{};
+        const auto& indices = queue.Indices();
+        for (uint32_t t = 0; t + 2 < cmd.IndexCount; t += 3) {
+            PaintCorner corners[3];
+            Color tint{0, 0, 0, 0};
+            for (int k = 0; k < 3; ++k) {
+                const int index = indices[cmd.FirstIndex + t + k];
+                if (index < 0 || static_cast<uint32_t>(index) >= cmd.VertexCount) return true;
+                const DrawVertex& dv = v[cmd.FirstVertex + index];
+                const Vec2 p = pass.ToPixels.Apply(dv.Position);
+                corners[k] = {p.x, p.y, dv.Uv.x * image.Width, dv.Uv.y * image.Height};
+                // One tint per triangle: the mean of its corners' (the game's meshes tint evenly).
+                const Color vt = Multiply(Multiply(dv.Tint, cmd.Tint), matColor);
+                tint = {tint.r + vt.r / 3, tint.g + vt.g / 3, tint.b + vt.b / 3, tint.a + vt.a / 3};
+            }
+            if (tint.a <= 0.0f) continue;
+            if (PaintOpBuilder::Polygon(corners, 3, image, texels, tint, additive, clip, ops[0])) _painter.Add(ops[0]);
+        }
+        return true;
+    }
+
+    const Color tint = Multiply(cmd.Tint, matColor);
+    if (tint.a <= 0.0f) return true;
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 q = pass.ToPixels.Apply(cmd.Corners[i]);
+        p[i] = {q.x, q.y};
+    }
+    bool opaque = false;
+    SDL_Surface* pixels = nullptr;
+    const float edge = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
+    const float uvW = std::max(std::fabs(cmd.Uv.xMax - cmd.Uv.xMin), 1e-4f);
+    if (textured && !TextureFor(cmd, pass, edge / uvW, &opaque, &pixels)) return true;
+    if (textured && !pixels) return false;
+    const Rect& uv = cmd.Uv;
+    if (pixels && IsAxisAligned(p) && !_painter.InMask() && SoftwareBlit::MatchesSdl()) {
+        // A picture drawn at its own size (within half a pixel) is copied 1:1, bit for bit as
+        // SDL would, on the pixels its box covers.
+        const engine::PixelBox src = PaintOpBuilder::Texels(uv, pixels->w, pixels->h);
+        const int sw = src.X1 - src.X0 + 1, sh = src.Y1 - src.Y0 + 1;
+        const float x0 = std::min(p[0].x, p[1].x), x1 = std::max(p[0].x, p[1].x);
+        const float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
+        if (std::fabs(x1 - x0 - sw) < 0.5f && std::fabs(y1 - y0 - sh) < 0.5f && OnCanvasScale(x0, y0)) {
+            const int dx = SnapToPixel(x0), dy = SnapToPixel(y0);
+            PaintOp& op = ops[0];
+            op.What = PaintOp::Kind::Copy;
+            op.Box = engine::PixelBox{dx, dy, dx + sw, dy + sh}.Intersect(clip);
+            if (op.Box.Empty()) return true;
+            op.Image = {static_cast<const uint32_t*>(pixels->pixels), pixels->pitch / 4, pixels->w, pixels->h};
+            op.FlipX = (p[1].x < p[0].x) != (uv.xMin > uv.xMax);
+            op.FlipY = (p[3].y > p[0].y) != (uv.yMin > uv.yMax);
+            op.FromX = op.FlipX ? src.X1 - (op.Box.X0 - dx) : src.X0 + (op.Box.X0 - dx);
+            op.FromY = op.FlipY ? src.Y1 - (op.Box.Y0 - dy) : src.Y0 + (op.Box.Y0 - dy);
+            const SDL_Color m = ToSdl(tint);
+            op.Modulate[0] = m.r;
+            op.Modulate[1] = m.g;
+            op.Modulate[2] = m.b;
+            op.Modulate[3] = m.a;
+            op.Additive = additive;
+            op.Plain = opaque && m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255 && !additive;
+            _painter.Add(op);
+            return true;
+        }
+    }
+    const PaintImage image = pixels ? PaintImage{static_cast<const uint32_t*>(pixels->pixels), pixels->pitch / 4, pixels->w, pixels->h}
+                                    : PaintImage{};
+    const float w = static_cast<float>(image.Width), h = static_cast<float>(image.Height);
+    // Corner i takes uv: BL=(xMin,yMax) BR=(xMax,yMax) TR=(xMax,yMin) TL=(xMin,yMin).
+    const PaintCorner corners[4] = {{p[0].x, p[0].y, uv.xMin * w, uv.yMax * h},
+                                    {p[1].x, p[1].y, uv.xMax * w, uv.yMax * h},
+                                    {p[2].x, p[2].y, uv.xMax * w, uv.yMin * h},
+                                    {p[3].x, p[3].y, uv.xMin * w, uv.yMin * h}};
+    const engine::PixelBox texels = pixels ? PaintOpBuilder::Texels(uv, pixels->w, pixels->h) : engine::PixelBox{};
+    const int n = PaintOpBuilder::Quad(corners, image, texels, tint, additive, clip, ops);
+    for (int i = 0; i < n; ++i) _painter.Add(ops[i]);
     return true;
 }
 
+void QueueDrawer::Geometry(SDL_Texture* tex, const SDL_Vertex* vertices, int count, const int* indices, int indexCount) {
+    if (count > 0 && indexCount > 0) SDL_RenderGeometry(_renderer, tex, vertices, count, indices, indexCount);
+}
+
+void QueueDrawer::ClippedPolygon(SDL_Texture* tex, const SDL_Vertex* corners, int count, const SDL_FRect& box) {
+    SDL_Vertex cut[PolygonClip::MAX_CORNERS];
+    const int n = PolygonClip::ToBox(corners, count, box, cut);
+    if (n < 3) return;
+    int fan[3 * (PolygonClip::MAX_CORNERS - 2)];
+    int m = 0;
+    for (int i = 1; i + 1 < n; ++i) {
+        fan[m++] = 0;
+        fan[m++] = i;
+        fan[m++] = i + 1;
+    }
+    Geometry(tex, cut, n, fan, m);
+}
+
 void QueueDrawer::DrawOne(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass) {
+    if (Painting(pass)) {
+        if (Paint(queue, cmd, pass)) return;
+        FlushPainter();  // SDL draws this one: what was painted before lands first
+    }
     const Color matColor = cmd.Mat ? cmd.Mat->GetColor(Material::COLOR) : Color::White();
     if (!ApplyClip(cmd, pass)) return;
+    // Every shape is cut to this box (the target, within the clip) before SDL sees it.
+    const SDL_Rect clip = ClipPixels(cmd, pass);
+    const SDL_FRect box{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                        static_cast<float>(clip.h)};
     if (cmd.VertexCount > 0) {
         const auto& src = queue.Vertices();
         float minX = 1e30f, maxX = -1e30f, minU = 1e30f, maxU = -1e30f;
@@ -172,15 +318,18 @@ void QueueDrawer::DrawOne(const RenderQueue& queue, const DrawCommand& cmd, cons
         const float uvW = std::max(maxU - minU, 1e-4f);
         SDL_Texture* tex = (cmd.Tex || cmd.Mat) ? TextureFor(cmd, pass, (maxX - minX) / uvW) : nullptr;
         if ((cmd.Tex || (cmd.Mat && cmd.Mat->MainTexture())) && !tex) return;
-        if (tex) {
-            SDL_SetTextureColorMod(tex, 255, 255, 255);
-            SDL_SetTextureAlphaMod(tex, 255);
-            SDL_SetTextureBlendMode(tex, ToSdl(cmd.Blend));
-        } else {
-            SDL_SetRenderDrawBlendMode(_renderer, ToSdl(cmd.Blend));
+        SetBlend(tex, cmd.Blend, {255, 255, 255, 255});
+        const auto& indices = queue.Indices();
+        for (uint32_t t = 0; t + 2 < cmd.IndexCount; t += 3) {
+            SDL_Vertex tri[3];
+            bool inRange = true;
+            for (int k = 0; k < 3; ++k) {
+                const int index = indices[cmd.FirstIndex + t + k];
+                inRange = inRange && index >= 0 && static_cast<uint32_t>(index) < cmd.VertexCount;
+                if (inRange) tri[k] = _vertices[index];
+            }
+            if (inRange) ClippedPolygon(tex, tri, 3, box);
         }
-        SDL_RenderGeometry(_renderer, tex, _vertices.data(), static_cast<int>(_vertices.size()),
-                           queue.Indices().data() + cmd.FirstIndex, static_cast<int>(cmd.IndexCount));
         return;
     }
 
@@ -196,82 +345,64 @@ void QueueDrawer::DrawOne(const RenderQueue& queue, const DrawCommand& cmd, cons
     const float edge = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
     const float uvW = std::max(std::fabs(cmd.Uv.xMax - cmd.Uv.xMin), 1e-4f);
     bool opaque = false;
-    SDL_Surface* pixels = nullptr;
-    SDL_Texture* tex = textured ? TextureFor(cmd, pass, edge / uvW, &opaque, &pixels) : nullptr;
+    SDL_Texture* tex = textured ? TextureFor(cmd, pass, edge / uvW, &opaque) : nullptr;
     if (textured && !tex) return;
+    const Rect& uv = cmd.Uv;
 
     if (IsAxisAligned(p)) {
         const float x0 = std::min(p[0].x, p[1].x), x1 = std::max(p[0].x, p[1].x);
         const float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
-        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         if (!tex) {
+            // The fill cut to the box.
+            const float cx0 = std::max(x0, box.x), cy0 = std::max(y0, box.y);
+            const float cx1 = std::min(x1, box.x + box.w), cy1 = std::min(y1, box.y + box.h);
+            if (!(cx1 > cx0 && cy1 > cy0)) return;
+            const SDL_FRect dst{cx0, cy0, cx1 - cx0, cy1 - cy0};
             SDL_SetRenderDrawBlendMode(_renderer, ToSdl(cmd.Blend));
             SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(_renderer, &dst);
             return;
         }
-        const Rect& uv = cmd.Uv;
         const SDL_Rect src = SourceRect(tex, uv);
-        // Within half a pixel of the picture's own size: place it on whole pixels so the
-        // software renderer copies it unscaled (several times faster, and sharper).
-        if (std::fabs(dst.w - src.w) < 0.5f && std::fabs(dst.h - src.h) < 0.5f) {
-            dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(src.w), static_cast<float>(src.h)};
-        }
-        // Opaque pictures drawn untinted need no blending.
-        const bool plain = opaque && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && cmd.Blend == BlendMode::Alpha;
-        // Mirrored either by the transform (corners swapped) or by the uvs.
-        const bool mirrorX = (p[1].x < p[0].x) != (uv.xMin > uv.xMax);
-        const bool mirrorY = (p[3].y > p[0].y) != (uv.yMin > uv.yMax);
-        const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-        const bool untinted = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-        if (pixels && flip == 0 && untinted && cmd.Blend == BlendMode::Alpha && CopyDirect(pass, *pixels, src, dst, !plain))
+        // Within half a pixel of the picture's own size: placed on whole pixels and copied
+        // unscaled (several times faster on the software renderer, and sharper), cut to the box.
+        if (std::fabs(x1 - x0 - src.w) < 0.5f && std::fabs(y1 - y0 - src.h) < 0.5f && OnCanvasScale(x0, y0)) {
+            const bool mirrorX = (p[1].x < p[0].x) != (uv.xMin > uv.xMax);
+            const bool mirrorY = (p[3].y > p[0].y) != (uv.yMin > uv.yMax);
+            const int dx = SnapToPixel(x0), dy = SnapToPixel(y0);
+            SDL_Rect dst{dx, dy, src.w, src.h}, cut;
+            if (!SDL_IntersectRect(&dst, &clip, &cut)) return;
+            // The same cut on the picture, from the other side where it is mirrored.
+            const int left = cut.x - dst.x, right = dst.x + dst.w - cut.x - cut.w;
+            const int top = cut.y - dst.y, bottom = dst.y + dst.h - cut.y - cut.h;
+            const SDL_Rect from{src.x + (mirrorX ? right : left), src.y + (mirrorY ? bottom : top), cut.w, cut.h};
+            const bool plain = opaque && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && cmd.Blend == BlendMode::Alpha;
+            const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(tex, c.a);
+            SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : ToSdl(cmd.Blend));
+            if (flip == 0) SDL_RenderCopy(_renderer, tex, &from, &cut);
+            else SDL_RenderCopyEx(_renderer, tex, &from, &cut, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
             return;
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
-        SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : ToSdl(cmd.Blend));
-        SDL_RenderCopyExF(_renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        return;
+        }
     }
 
-    // A rotated rectangle: the software renderer rotates a copy far faster than it fills
-    // textured triangles (nearest sampling keeps it so; a GPU renderer filters anyway).
-    const float ex = p[1].x - p[0].x, ey = p[1].y - p[0].y;  // bottom edge
-    const float fx = p[3].x - p[0].x, fy = p[3].y - p[0].y;  // left edge
-    const float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
-    if (tex && w > 0 && h > 0 && std::fabs(ex * fx + ey * fy) < 1e-3f * w * h) {
-        const Rect& uv = cmd.Uv;
-        const SDL_Rect src = SourceRect(tex, uv);
-        const float cx = (p[0].x + p[2].x) * 0.5f, cy = (p[0].y + p[2].y) * 0.5f;
-        const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
-        const bool mirrored = ex * fy - ey * fx > 0;  // y points down in pixels
-        const bool mirrorX = uv.xMin > uv.xMax;
-        const bool mirrorY = mirrored != (uv.yMin > uv.yMax);
-        const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-        const double angle = std::atan2(ey, ex) * RAD_TO_DEG;
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
-        SDL_SetTextureBlendMode(tex, ToSdl(cmd.Blend));
-        SDL_ScaleMode mode = SDL_ScaleModeLinear;
-        SDL_GetTextureScaleMode(tex, &mode);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
-        SDL_RenderCopyExF(_renderer, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-        SDL_SetTextureScaleMode(tex, mode);
-        return;
-    }
-
-    const Rect& uv = cmd.Uv;
+    // Scaled or rotated: the quad's triangles, cut to the box, through the texture's filter.
     const SDL_FPoint uvs[4] = {{uv.xMin, uv.yMax}, {uv.xMax, uv.yMax}, {uv.xMax, uv.yMin}, {uv.xMin, uv.yMin}};
     SDL_Vertex quad[4];
     for (int i = 0; i < 4; ++i) quad[i] = {p[i], c, uvs[i]};
-    static const int QUAD_INDICES[6] = {0, 1, 2, 0, 2, 3};
+    SetBlend(tex, cmd.Blend, {255, 255, 255, 255});
+    ClippedPolygon(tex, quad, 4, box);
+}
+
+void QueueDrawer::SetBlend(SDL_Texture* tex, BlendMode blend, SDL_Color mod) {
     if (tex) {
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-        SDL_SetTextureBlendMode(tex, ToSdl(cmd.Blend));
+        SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(tex, mod.a);
+        SDL_SetTextureBlendMode(tex, ToSdl(blend));
     } else {
-        SDL_SetRenderDrawBlendMode(_renderer, ToSdl(cmd.Blend));
+        SDL_SetRenderDrawBlendMode(_renderer, ToSdl(blend));
     }
-    SDL_RenderGeometry(_renderer, tex, quad, 4, QUAD_INDICES, 6);
 }
 
 SDL_Texture* QueueDrawer::Grown(GpuTexture& held, int access, const char* what, int width, int height, bool blend) {
@@ -316,6 +447,17 @@ void QueueDrawer::DrawMaskedRun(const RenderQueue& queue, size_t first, size_t l
     }
     if (!any) return;
     const std::vector<uint8_t>& coverage = pass.Coverage();
+    const bool inside = cmds[first].Mask == MaskInteraction::VisibleInsideMask;
+    bool paintable = Painting(pass);
+    for (size_t i = first; paintable && i < last; ++i) paintable = Paintable(cmds[i]);
+    if (paintable) {
+        AimPainter(pass);
+        _painter.BeginMask({box.x, box.y, box.x + box.w, box.y + box.h}, inside, coverage.data());
+        for (size_t i = first; i < last; ++i) Paint(queue, cmds[i], pass);
+        _painter.EndMask();
+        return;
+    }
+    FlushPainter();
     SDL_Texture* scratch = Scratch(pass.Width, pass.Height);
     if (!scratch) return;
 
@@ -337,7 +479,6 @@ void QueueDrawer::DrawMaskedRun(const RenderQueue& queue, size_t first, size_t l
         spdlog::error("Renderer: masked draw read-back failed: {}", SDL_GetError());
         return;
     }
-    const bool inside = cmds[first].Mask == MaskInteraction::VisibleInsideMask;
     for (int y = 0; y < box.h; ++y) {
         const uint8_t* cov = coverage.data() + static_cast<size_t>(box.y + y) * pass.Width + box.x;
         uint32_t* row = _pixels.data() + static_cast<size_t>(y) * box.w;
@@ -403,6 +544,7 @@ bool QueueDrawer::Capture(const RenderQueue& queue, const Texture* tex, const Dr
 void QueueDrawer::DrawLayered(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass) {
     SDL_Rect box;
     if (!PixelBox(queue, cmd, pass, box)) return;
+    FlushPainter();  // drawn by SDL: the canvas's own steps before it land first
     const Material& mat = *cmd.Mat;
     const Color m = mat.GetColor(Material::COLOR);
     const Color tint{cmd.Tint.r * m.r, cmd.Tint.g * m.g, cmd.Tint.b * m.b, cmd.Tint.a * m.a};
@@ -458,6 +600,9 @@ void QueueDrawer::DrawLayered(const RenderQueue& queue, const DrawCommand& cmd, 
 
 int QueueDrawer::Draw(const RenderQueue& queue, const Pass& pass, int& maskedRuns) {
     if (!_renderer) return 0;
+    QueueDrawer* const outer = gDrawing;
+    gDrawing = this;
+    _lastBands = 0;
     SDL_SetRenderTarget(_renderer, pass.Target);
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clipOn = false;
@@ -487,6 +632,8 @@ int QueueDrawer::Draw(const RenderQueue& queue, const Pass& pass, int& maskedRun
         }
         ++i;
     }
+    FlushPainter();
+    gDrawing = outer;
     if (_clipOn) SDL_RenderSetClipRect(_renderer, nullptr);
     _clipOn = false;
     return drawn;

@@ -5,8 +5,10 @@
 #include <functional>
 #include <vector>
 
+#include "engine/render/CanvasPainter.h"
 #include "engine/render/GpuTexture.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -21,8 +23,8 @@ public:
         Rect View;                           // what the pass sees, in its own space (View-space layers)
         // Mask coverage of the pass (Width*Height bytes, 255 = covered); asked for lazily.
         std::function<const std::vector<uint8_t>&()> Coverage;
-        // The pixels behind a null Target (the headless canvas): plain copies are written
-        // straight into it, the rest goes through SDL.
+        // The pixels behind a null Target (the headless canvas): the renderer's own steps
+        // (CanvasPainter) draw into it; what they cannot draw goes through SDL.
         SDL_Surface* Direct = nullptr;
     };
 
@@ -33,6 +35,15 @@ public:
     void SetRenderer(SDL_Renderer* renderer, uint64_t epoch);
     // Returns the number of commands drawn; counts masked runs into `maskedRuns`.
     int Draw(const RenderQueue& queue, const Pass& pass, int& maskedRuns);
+    // Threads drawing the headless canvas's bands (1: the calling thread alone).
+    void SetDrawThreads(int threads) { _painter.SetThreads(threads); }
+    int DrawThreads() const { return _painter.Threads(); }
+    // Most bands the canvas steps of the last Draw were split into (0: none were drawn).
+    int LastBands() const { return _lastBands; }
+    // Carries out the canvas steps of the pass being drawn, if any: called before the pixels
+    // of a picture they may read are freed.
+    static void FlushDrawing();
+
     // Coverage of mask shapes: each command of `masks` is drawn alone into a cleared
     // scratch; pixels whose alpha is above its cutoff (0..1) count as covered.
     void BuildCoverage(const RenderQueue& masks, const std::vector<float>& cutoffs, const Pass& pass,
@@ -49,9 +60,6 @@ private:
                  const SDL_Rect& box, std::vector<uint32_t>& out);
     SDL_Texture* TextureFor(const DrawCommand& cmd, const Pass& pass, float drawnWidth, bool* opaque = nullptr,
                             SDL_Surface** pixels = nullptr) const;
-    // The copy SDL would make of `src` at `dst`, done on the pass's own pixels; false when
-    // it does not qualify (SDL draws it then). `blend` false: a plain copy.
-    bool CopyDirect(const Pass& pass, const SDL_Surface& pixels, const SDL_Rect& src, const SDL_FRect& dst, bool blend);
     // Pixel box of a command, clipped to the pass; false when nothing of it is inside.
     bool PixelBox(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass, SDL_Rect& out) const;
     SDL_Texture* Scratch(int width, int height);
@@ -62,6 +70,23 @@ private:
                        bool blend = false);
     // False when the command's clip box is empty (nothing of it shows).
     bool ApplyClip(const DrawCommand& cmd, const Pass& pass);
+    // The command's clip box in target pixels, inside the target (the whole target without one).
+    SDL_Rect ClipPixels(const DrawCommand& cmd, const Pass& pass) const;
+
+    // The canvas's own steps: true when the pass draws into the headless canvas's pixels.
+    bool Painting(const Pass& pass) const;
+    // Adds the command's steps; false when only SDL can draw it (it samples a render target).
+    bool Paint(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass);
+    void FlushPainter();
+    // Points the painter at the pass's canvas pixels (before any step of the pass).
+    void AimPainter(const Pass& pass);
+    static const Texture* Sampled(const DrawCommand& cmd, TexturePtr& hold);
+    static bool Paintable(const DrawCommand& cmd);
+
+    // SDL drawing: triangles, a convex polygon cut to `box` first, the blend of a draw.
+    void Geometry(SDL_Texture* tex, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
+    void ClippedPolygon(SDL_Texture* tex, const SDL_Vertex* corners, int count, const SDL_FRect& box);
+    void SetBlend(SDL_Texture* tex, BlendMode blend, SDL_Color mod);
 
     SDL_Renderer* _renderer = nullptr;
     uint64_t _epoch = 0;
@@ -70,6 +95,8 @@ private:
     std::vector<int> _indices;
     std::vector<uint32_t> _pixels, _shape, _layer, _mask;
     bool _clipOn = false;
+    CanvasPainter _painter;
+    int _lastBands = 0;
 };
 
 }  // namespace engine

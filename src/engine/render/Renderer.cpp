@@ -7,6 +7,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/input/Screen.h"
+#include "engine/render/BandWorkers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/IOverlayRenderable.h"
 #include "engine/render/IRenderable.h"
@@ -98,6 +99,7 @@ bool Renderer::Impl::Create() {
     }
     Epoch = gNextEpoch++;
     Drawer.SetRenderer(Sdl, Epoch);
+    Drawer.SetDrawThreads(Options.DrawThreads > 0 ? Options.DrawThreads : BandWorkers::DefaultThreads());
     GpuTexture::SetLive(Sdl, Epoch);
     SDL_SetRenderTarget(Sdl, Canvas);
     SDL_SetRenderDrawColor(Sdl, 0, 0, 0, 255);
@@ -192,6 +194,7 @@ void Renderer::Impl::DrawCamera(Camera& camera) {
         return Coverage;
     };
     Current.Commands += Drawer.Draw(Queue, pass, Current.MaskedRuns);
+    Current.Bands = std::max(Current.Bands, Drawer.LastBands());
     ++Current.Passes;
     if (target) ++target->Tex()->GetImpl().Version;
 }
@@ -235,6 +238,7 @@ void Renderer::Impl::DrawOverlays() {
         return empty;
     };
     Current.Commands += Drawer.Draw(Queue, pass, Current.MaskedRuns);
+    Current.Bands = std::max(Current.Bands, Drawer.LastBands());
     ++Current.Passes;
 }
 
@@ -262,6 +266,12 @@ bool Renderer::IsHeadless() const { return _impl->Options.Headless; }
 int Renderer::Width() const { return _impl->Options.Width; }
 int Renderer::Height() const { return _impl->Options.Height; }
 const Renderer::Stats& Renderer::LastFrameStats() const { return _impl->Last; }
+
+void Renderer::SetDrawThreads(int threads) {
+    _impl->Options.DrawThreads = threads;
+    _impl->Drawer.SetDrawThreads(threads > 0 ? threads : BandWorkers::DefaultThreads());
+}
+int Renderer::DrawThreads() const { return _impl->Drawer.DrawThreads(); }
 
 int Renderer::SortingOrderOf(const Node& node) {
     for (auto& c : node.Components())

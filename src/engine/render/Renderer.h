@@ -22,6 +22,9 @@ struct RendererOptions {
     int WindowWidth = 0;    // window size in points; 0 = half the canvas (fits a desktop screen)
     int WindowHeight = 0;
     bool VSync = false;
+    // Threads drawing the headless canvas in horizontal bands; 0: the processor's cores (at
+    // most 4). The picture is the same whatever the count; 1 draws on the calling thread only.
+    int DrawThreads = 0;
 };
 
 // Draws the world with SDL's 2D renderer, every frame in FramePhase::Render:
@@ -70,10 +73,15 @@ public:
     // (bottom-left origin, y up), through the letterbox of the window.
     Vec2 WindowToCanvas(Vec2 windowPixel) const;
 
+    // Threads drawing the headless canvas (see RendererOptions::DrawThreads).
+    void SetDrawThreads(int threads);
+    int DrawThreads() const;
+
     struct Stats {
         int Passes = 0;
         int Commands = 0;   // drawn after culling
         int MaskedRuns = 0;
+        int Bands = 0;      // most horizontal bands one pass of the headless canvas was drawn in
     };
     const Stats& LastFrameStats() const;
 

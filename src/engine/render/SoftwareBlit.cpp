@@ -20,20 +20,6 @@ namespace engine {
 
 namespace {
 
-// SDL's per-pixel alpha blit: colour = s*a/256 + d*(255-a)/256 (each term truncated),
-// alpha = a*255/256 + da*(255-a)/256; opaque pixels are copied, clear ones skipped.
-inline uint32_t BlendPixel(uint32_t s, uint32_t d) {
-    const uint32_t a = s >> 24;
-    if (a == 0) return d;
-    if (a == 255) return s;
-    const uint32_t na = 255 - a;
-    const uint32_t r = ((((s >> 16) & 255) * a) >> 8) + ((((d >> 16) & 255) * na) >> 8);
-    const uint32_t g = ((((s >> 8) & 255) * a) >> 8) + ((((d >> 8) & 255) * na) >> 8);
-    const uint32_t b = (((s & 255) * a) >> 8) + (((d & 255) * na) >> 8);
-    const uint32_t da = ((a * 255) >> 8) + (((d >> 24) * na) >> 8);
-    return (da << 24) | (r << 16) | (g << 8) | b;
-}
-
 #ifdef PLAYHOUSE_BLIT_AVX2
 // Eight pixels at a time where the processor has AVX2; the same arithmetic as BlendPixel.
 __attribute__((target("avx2"))) int BlendRowAvx2(const uint32_t* src, uint32_t* dst, int n) {
@@ -78,7 +64,7 @@ bool HasAvx2() {
 }
 #endif
 
-void BlendRow(const uint32_t* src, uint32_t* dst, int n, [[maybe_unused]] bool avx2) {
+void BlendRowWith(const uint32_t* src, uint32_t* dst, int n, [[maybe_unused]] bool avx2) {
     int x = 0;
 #ifdef PLAYHOUSE_BLIT_AVX2
     if (avx2) x = BlendRowAvx2(src, dst, n);
@@ -115,7 +101,7 @@ void BlendRow(const uint32_t* src, uint32_t* dst, int n, [[maybe_unused]] bool a
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), out);
     }
 #endif
-    for (; x < n; ++x) dst[x] = BlendPixel(src[x], dst[x]);
+    for (; x < n; ++x) dst[x] = SoftwareBlit::BlendPixel(src[x], dst[x]);
 }
 
 const uint32_t* SrcRow(const SDL_Surface& s, const SDL_Rect& from, int y) {
@@ -168,12 +154,16 @@ bool Compare() {
 }  // namespace
 
 void SoftwareBlit::Blend(const SDL_Surface& src, const SDL_Rect& from, SDL_Surface& dst, SDL_Point to) {
+    for (int y = 0; y < from.h; ++y) BlendRow(SrcRow(src, from, y), DstRow(dst, to, y), from.w);
+}
+
+void SoftwareBlit::BlendRow(const uint32_t* src, uint32_t* dst, int n) {
 #ifdef PLAYHOUSE_BLIT_AVX2
-    const bool avx2 = HasAvx2();
+    static const bool avx2 = HasAvx2();
 #else
     const bool avx2 = false;
 #endif
-    for (int y = 0; y < from.h; ++y) BlendRow(SrcRow(src, from, y), DstRow(dst, to, y), from.w, avx2);
+    BlendRowWith(src, dst, n, avx2);
 }
 
 void SoftwareBlit::Copy(const SDL_Surface& src, const SDL_Rect& from, SDL_Surface& dst, SDL_Point to) {

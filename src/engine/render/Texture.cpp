@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/QueueDrawer.h"
 #include "engine/render/TextureImpl.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ void GpuTexture::Release() {
 }
 
 Texture::Impl::~Impl() {
+    if (Surface || !Levels.empty()) QueueDrawer::FlushDrawing();
     if (Surface) SDL_FreeSurface(Surface);
     for (auto& [w, level] : Levels)
         if (level->Surface) SDL_FreeSurface(level->Surface);
@@ -101,6 +103,7 @@ Texture::Impl::Level* Texture::Impl::Rasterise(int width) {
     if (Levels.size() >= MAX_LEVELS) {
         auto oldest = std::min_element(Levels.begin(), Levels.end(),
                                        [](auto& a, auto& b) { return a.second->LastUse < b.second->LastUse; });
+        QueueDrawer::FlushDrawing();  // canvas steps not yet drawn may read these pixels
         if (oldest->second->Surface) SDL_FreeSurface(oldest->second->Surface);
         Levels.erase(oldest);
     }

@@ -1,0 +1,41 @@
+#pragma once
+// Private to the renderer: the pixel loops of the headless canvas's steps (PaintOp).
+#include <cstdint>
+
+#include "engine/render/PaintOp.h"
+
+namespace engine {
+
+// A target the loops write: ARGB8888 rows of Pitch pixels.
+struct PaintTarget {
+    uint32_t* Pixels = nullptr;
+    int Pitch = 0;
+    int Width = 0, Height = 0;
+    // A premultiplied target (the mask scratch) also adds alpha under additive steps.
+    bool Premultiplied = false;
+};
+
+// Each call draws only rows [RowsFrom, RowsTo) of the step, so horizontal bands of one
+// target can be drawn on different threads; a pixel's value never depends on the band.
+//
+// Coverage rule, the same for every shape: a pixel is drawn when its centre lies inside the
+// shape, left and top edges included, right and bottom edges excluded. So an axis-aligned
+// quad from x0 to x1 covers the pixels ceil(x0 - 0.5) .. ceil(x1 - 0.5) - 1 whatever its
+// rotation, and two quads sharing an edge neither overlap nor leave a gap.
+class AffineRaster {
+public:
+    // A convex polygon, sampled bilinearly through the step's map (premultiplied taps), tinted,
+    // and blended over (or added to) the target.
+    static void Polygon(const PaintOp& op, const PaintTarget& target, int rowsFrom, int rowsTo);
+    // A 1:1 copy with SDL's own blend arithmetic.
+    static void Copy(const PaintOp& op, const PaintTarget& target, int rowsFrom, int rowsTo);
+    // Clears the rows of `box` in `scratch` to transparent.
+    static void Clear(const PixelBox& box, const PaintTarget& scratch, int rowsFrom, int rowsTo);
+    // Lays the premultiplied `scratch` over `target` inside `box` where the coverage lets it.
+    static void Composite(const PaintOp& mask, const PaintTarget& scratch, const PaintTarget& target, int rowsFrom,
+                          int rowsTo);
+    // Premultiplied source over a target pixel (straight or premultiplied: the same sum).
+    static uint32_t Over(uint32_t s, uint32_t d);
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/render/PaintOpBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Areas below this (in square pixels) draw nothing and cannot be inverted safely.
+constexpr double MIN_AREA = 1e-6;
+
+uint32_t Byte(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint32_t Unit(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256.0f)); }
+
+}  // namespace
+
+uint32_t PaintOpBuilder::Premultiplied(Color c) {
+    const float a = std::clamp(c.a, 0.0f, 1.0f);
+    return (Byte(a) << 24) | (Byte(c.r * a) << 16) | (Byte(c.g * a) << 8) | Byte(c.b * a);
+}
+
+PixelBox PaintOpBuilder::Texels(const Rect& uv, int width, int height) {
+    const float u0 = std::min(uv.xMin, uv.xMax), u1 = std::max(uv.xMin, uv.xMax);
+    const float v0 = std::min(uv.yMin, uv.yMax), v1 = std::max(uv.yMin, uv.yMax);
+    auto at = [](float f, int size, bool upper) {
+        const double t = static_cast<double>(std::clamp(f, 0.0f, 1.0f)) * size;
+        const int i = static_cast<int>(upper ? std::ceil(t - 1e-4) - 1 : std::floor(t + 1e-4));
+        return std::clamp(i, 0, std::max(0, size - 1));
+    };
+    PixelBox box{at(u0, width, false), at(v0, height, false), at(u1, width, true), at(v1, height, true)};
+    box.X1 = std::max(box.X1, box.X0);
+    box.Y1 = std::max(box.Y1, box.Y0);
+    return box;
+}
+
+bool PaintOpBuilder::Polygon(const PaintCorner* c, int count, const PaintImage& image, const PixelBox& texels,
+                             Color tint, bool additive, const PixelBox& clip, PaintOp& out) {
+    if (count < 3 || count > 4 || clip.Empty()) return false;
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (int i = 0; i < count; ++i) {
+        if (!std::isfinite(c[i].X) || !std::isfinite(c[i].Y) || !std::isfinite(c[i].U) || !std::isfinite(c[i].V))
+            return false;
+        x0 = std::min(x0, static_cast<double>(c[i].X));
+        y0 = std::min(y0, static_cast<double>(c[i].Y));
+        x1 = std::max(x1, static_cast<double>(c[i].X));
+        y1 = std::max(y1, static_cast<double>(c[i].Y));
+    }
+    // Only the part inside the clip is ever touched, however large the shape is.
+    auto bound = [](double v, int lo, int hi) { return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi))); };
+    out = PaintOp{};
+    out.What = PaintOp::Kind::Polygon;
+    out.Box = PixelBox{bound(std::floor(x0), clip.X0, clip.X1), bound(std::floor(y0), clip.Y0, clip.Y1),
+                       bound(std::ceil(x1), clip.X0, clip.X1), bound(std::ceil(y1), clip.Y0, clip.Y1)};
+    if (out.Box.Empty()) return false;
+    const double ex = c[1].X - c[0].X, ey = c[1].Y - c[0].Y, fx = c[2].X - c[0].X, fy = c[2].Y - c[0].Y;
+    const double det = ex * fy - ey * fx;
+    if (!(std::fabs(det) > MIN_AREA)) return false;
+    out.Count = count;
+    for (int i = 0; i < count; ++i) {
+        out.X[i] = c[i].X;
+        out.Y[i] = c[i].Y;
+    }
+    out.Additive = additive;
+    out.Image = image;
+    if (image.Pixels) {
+        auto solve = [&](double v0, double v1, double v2, float& gx, float& gy, float& g0) {
+            const double d1 = v1 - v0, d2 = v2 - v0;
+            const double ax = (d1 * fy - d2 * ey) / det, ay = (d2 * ex - d1 * fx) / det;
+            gx = static_cast<float>(ax);
+            gy = static_cast<float>(ay);
+            g0 = static_cast<float>(v0 - ax * c[0].X - ay * c[0].Y);
+        };
+        solve(c[0].U, c[1].U, c[2].U, out.Ux, out.Uy, out.U0);
+        solve(c[0].V, c[1].V, c[2].V, out.Vx, out.Vy, out.V0);
+        out.TexelX0 = texels.X0;
+        out.TexelY0 = texels.Y0;
+        out.TexelX1 = texels.X1;
+        out.TexelY1 = texels.Y1;
+        const float a = std::clamp(tint.a, 0.0f, 1.0f);
+        out.Tint[0] = Unit(tint.r * a);
+        out.Tint[1] = Unit(tint.g * a);
+        out.Tint[2] = Unit(tint.b * a);
+        out.Tint[3] = Unit(a);
+    } else {
+        out.Fill = Premultiplied(tint);
+    }
+    return true;
+}
+
+int PaintOpBuilder::Quad(const PaintCorner c[4], const PaintImage& image, const PixelBox& texels, Color tint,
+                         bool additive, const PixelBox& clip, PaintOp out[2]) {
+    const float dx = c[0].X + c[2].X - c[1].X - c[3].X, dy = c[0].Y + c[2].Y - c[1].Y - c[3].Y;
+    const float extent = std::fabs(c[2].X - c[0].X) + std::fabs(c[2].Y - c[0].Y);
+    if (std::fabs(dx) + std::fabs(dy) <= std::max(1e-3f, extent * 1e-5f))
+        return Polygon(c, 4, image, texels, tint, additive, clip, out[0]) ? 1 : 0;
+    const PaintCorner first[3] = {c[0], c[1], c[2]}, second[3] = {c[0], c[2], c[3]};
+    int n = 0;
+    if (Polygon(first, 3, image, texels, tint, additive, clip, out[n])) ++n;
+    if (Polygon(second, 3, image, texels, tint, additive, clip, out[n])) ++n;
+    return n;
+}
+
+}  // namespace engine
