@@ -161,6 +161,7 @@ TEST_F(DollLookTest, DressUpHandOverCountsADollOnceAndReportsEveryReturn) {
 
 TEST_F(DollLookTest, TheDressUpCopyIsEmptyHandedHiddenAndOnItsStage) {
     engine::Node* cupNode = world->CreateNode("Cup");
+    const engine::Ref<engine::Node> cupRef(cupNode);
     Item* cup = cupNode->AddComponent<Item>();
     ASSERT_TRUE(doll->HoldingItem(*cup, true));
     doll->SetIdHat(3);
@@ -173,7 +174,7 @@ TEST_F(DollLookTest, TheDressUpCopyIsEmptyHandedHiddenAndOnItsStage) {
     EXPECT_FLOAT_EQ(doll->GetNode().Position().y, -2.25f);
     EXPECT_TRUE(Has(doll->Combine()->ComposedSkinNames(), "Head/Head03"));
     Frames(1);
-    EXPECT_FALSE(static_cast<bool>(engine::Ref<engine::Node>(cupNode))) << "held things are destroyed";
+    EXPECT_FALSE(static_cast<bool>(cupRef)) << "held things are destroyed";
 }
 
 }  // namespace
