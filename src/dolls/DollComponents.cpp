@@ -3,6 +3,9 @@
 #include "dolls/BoneFollower.h"
 #include "dolls/CombineSpine.h"
 #include "dolls/DollController.h"
+#include "dolls/DollPlacement.h"
+#include "dolls/DollStatus.h"
+#include "dolls/IMakeUp.h"
 #include "dolls/ItemDataController.h"
 #include "dolls/ItemEatable.h"
 #include "dolls/ItemHairDying.h"
@@ -21,4 +24,7 @@ void RegisterDollComponents() {
     PLAYHOUSE_REGISTER_COMPONENT(ItemEatable);
     PLAYHOUSE_REGISTER_COMPONENT(ItemHairDying);
     PLAYHOUSE_REGISTER_COMPONENT(LipItem);
+    PLAYHOUSE_REGISTER_COMPONENT(IMakeUp);
+    PLAYHOUSE_REGISTER_COMPONENT(DollPlacement);
+    PLAYHOUSE_REGISTER_COMPONENT(DollStatus);
 }

@@ -8,10 +8,13 @@
 
 #include "core/UserData.h"
 #include "dolls/CombineSpine.h"
+#include "dolls/DollPlacement.h"
 #include "dolls/DressUpChoice.h"
 #include "dolls/ItemHoldable.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/PointerInput.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkeletonAnimation.h"
@@ -889,3 +892,22 @@ float DollController::SavedRotationZ() const {
     if (z < 0) z += 360.0f;
     return z - 360.0f;
 }
+
+// ---------------------------------------------------------------- placement
+
+void DollController::OnPointerDown(const engine::PointerEvent& e) {
+    if (auto* placement = GetComponent<DollPlacement>()) placement->OnPointerDown(e);
+    else Item::OnPointerDown(e);
+}
+
+void DollController::OnPointerUp(const engine::PointerEvent& e) {
+    if (auto* placement = GetComponent<DollPlacement>()) placement->OnPointerUp(e);
+    else Item::OnPointerUp(e);
+}
+
+void DollController::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (IsOnTrain) return;
+    Item::OnTriggerEnter2D(other);
+}
+
+bool DollController::IsOverUI() { return engine::EventSystem::UiHitCountAt(engine::PointerInput::Position()) > 1; }

@@ -126,6 +126,13 @@ public:
     void WriteKindRecord(ItemData& record) const override;
     void JoinManagerLists(GamesManager& manager) override;
     void DumpKind(nlohmann::ordered_json& out) const override;
+    // Press and release are the placement's (DollPlacement on this node; without one the
+    // doll is dragged like any item). Contacts are ignored while riding a train.
+    void OnPointerDown(const engine::PointerEvent& e) override;
+    void OnPointerUp(const engine::PointerEvent& e) override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    // Over the interface when the hit test finds more than one element.
+    bool IsOverUI() override;
 
     // --- appearance ---
     void SetIdDress(int id);

@@ -1,6 +1,14 @@
 #include "dolls/ItemEatable.h"
 
+#include <algorithm>
+
+#include "dolls/DollController.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "room/GamesManager.h"
 #include "room/ItemData.h"
+#include "ui/AudioManager.h"
 
 void ItemEatable::SetDataItemEat(const ItemEatable& item) {
     IsEated = item.IsEated;
@@ -8,7 +16,7 @@ void ItemEatable::SetDataItemEat(const ItemEatable& item) {
     Step = item.Step;
     IdEat = item.IdEat;
     RestoreHolder(item.IsHolding, item.IsRightHand, item.IdDollHolder);
-    if (IsHolding && IsEated) GetNode().SetActive(false);
+    AfterRestore();
 }
 
 void ItemEatable::SetDataItemEat(const ItemData& item) {
@@ -16,6 +24,11 @@ void ItemEatable::SetDataItemEat(const ItemData& item) {
     IdSPrite = item.IdSpriteFlour;
     Step = item.StepFlour;
     RestoreHolder(item.IsHolding, item.IsRightHand, item.IdDollHolder);
+    AfterRestore();
+}
+
+void ItemEatable::AfterRestore() {
+    ShowStep();
     if (IsHolding && IsEated) GetNode().SetActive(false);
 }
 
@@ -29,4 +42,72 @@ void ItemEatable::WriteRecord(ItemData& record) const {
 void ItemEatable::CopyKindFromTemplate(const Item& prototype) {
     const auto* source = dynamic_cast<const ItemEatable*>(&prototype);
     SetDataItemEat(source ? *source : *this);
+}
+
+int ItemEatable::BitesLeft() const {
+    if (IsEated) return 0;
+    return std::max(1, static_cast<int>(_stepSprites.size()) + 1 - Step);
+}
+
+void ItemEatable::ShowStep() {
+    // A saved step outside the pictures shows the last one (or the whole food for 0 / less).
+    if (_stepSprites.empty() || Step <= 0) return;
+    const size_t i = std::min(static_cast<size_t>(Step), _stepSprites.size()) - 1;
+    if (engine::SpriteRenderer* r = Renderer(); r && _stepSprites[i]) r->SetSprite(_stepSprites[i]);
+}
+
+bool ItemEatable::Bite(DollController& doll) {
+    if (IsEated) return true;
+    doll.SetAnimEat();
+    if (BitesLeft() > 1) {
+        ++Step;
+        ShowStep();
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(Configs::SOUND_TYPE::EAT);
+        return false;
+    }
+    SetEated(true, &doll);
+    return true;
+}
+
+void ItemEatable::SetEated(bool isEated, DollController* doll) {
+    if (!isEated) return;
+    IsEated = true;
+    // Eaten from a hand: the hand is free again (and shows it) and nothing holds the item.
+    DollController* holder = _currentDoll.Get();
+    if (holder && (holder->ItemHoldingRight() == this || holder->ItemHoldingLeft() == this)) {
+        const bool right = holder->ItemHoldingRight() == this;
+        holder->SetNoneHand(right);
+        holder->UpdateAnimationIdle(right, NodePtr());
+    }
+    ClearHolder();
+    _currentDoll = nullptr;
+    if (IdParent != NO_ID) {
+        if (GamesManager* gm = GamesManager::IfExists())
+            if (Item* parent = gm->ItemById(IdParent)) {
+                auto& list = parent->ListChild();
+                list.erase(std::remove(list.begin(), list.end(), engine::Ref<Item>(this)), list.end());
+            }
+        IdParent = NO_ID;
+    }
+    HangUnderRoom();
+    GetNode().SetActive(false);
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(Configs::SOUND_TYPE::EAT);
+    if (doll) doll->ShowBlinkEffect(1);
+}
+
+void ItemEatable::CheckHoldItem() {
+    // Where it was let go: a hand taking it moves it, the mouth it was let go at still eats.
+    const engine::Rect box = SpriteBounds();
+    ItemHoldable::CheckHoldItem();
+    if (!CanBeHeld() || IsEated) return;
+    auto* physics = engine::Physics2D::Current();
+    if (!physics) return;
+    for (engine::Collider2D* hit : physics->OverlapBoxAll(box.Center(), {box.Width(), box.Height()}, 0)) {
+        if (!hit || !hit->NodePtr() || hit->IsDestroyPending() || !hit->GetNode().CompareTag("Lip")) continue;
+        DollController* doll = DollOf(*hit);
+        if (!doll || doll->TypeEmotion() == Configs::TYPE_EMOTION::SLEEP) continue;
+        Bite(*doll);
+        return;
+    }
+    if (!IsHolding) SetParentItem(Parent.Get());
 }

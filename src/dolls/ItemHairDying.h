@@ -3,7 +3,9 @@
 
 struct ItemData;
 
-// A hair dye: gives a doll's hair its colour 0 to 3 (the contact behaviour comes with the dolls work).
+// A hair dye: dragged over a doll's hair ("Hair") it gives the hair its colour 0 to 3 and
+// reports "Dye_use"; over the cat ("Cat") it dyes the cat's fur. A sleeping doll is left
+// alone.
 class ItemHairDying : public engine::ComponentT<ItemHairDying, ItemHoldable> {
 public:
     int IdHairDrying = 0;
@@ -17,6 +19,8 @@ public:
     void CopyKindFromTemplate(const Item& prototype) override;
     void ReadKindRecord(const ItemData& record) override { SetDataDying(record); }
     void WriteKindRecord(ItemData& record) const override { WriteRecord(record); }
+
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
 
     template <class B> static void Describe(B& c) {
         c.template Base<ItemHoldable>()

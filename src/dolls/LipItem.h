@@ -3,7 +3,8 @@
 
 struct ItemData;
 
-// A lipstick: gives a doll's lips its colour (the contact behaviour comes with the dolls work).
+// A lipstick: dragged across a doll's mouth ("Lip") it gives the lips its colour IdLip
+// (a sleeping doll is left alone).
 class LipItem : public engine::ComponentT<LipItem, ItemHoldable> {
 public:
     int IdLip = 0;
@@ -17,6 +18,8 @@ public:
     void CopyKindFromTemplate(const Item& prototype) override;
     void ReadKindRecord(const ItemData& record) override { SetDataItemLip(record); }
     void WriteKindRecord(ItemData& record) const override { WriteRecord(record); }
+
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
 
     template <class B> static void Describe(B& c) {
         c.template Base<ItemHoldable>()

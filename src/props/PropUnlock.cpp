@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/store/Settings.h"
 #include "room/GamesManager.h"
+#include "sdk/AdStack.h"
 #include "sdk/SDKManager.h"
 #include "ui/ToastService.h"
 
@@ -36,11 +37,11 @@ void PropUnlock::Ask(const engine::Object* owner, Request request, std::function
         Grant(request);
         if (onOpened) onOpened();
     };
-    const SingleHandler<Done>& way = request.ThroughPopup ? ShowUnlockItem : ShowRewarded;
-    const SingleHandler<Done>& other = request.ThroughPopup ? ShowRewarded : ShowUnlockItem;
-    if (way.HasHandler()) way.Invoke(std::move(done));
-    else if (other.HasHandler()) other.Invoke(std::move(done));
-    else {
+    if (request.ThroughPopup && ShowUnlockItem.HasHandler()) {
+        ShowUnlockItem.Invoke(std::move(done));
+    } else if (PellimarSDK::IMediationManager* ads = PellimarSDK::AdStack::Mediation()) {
+        ads->ShowRewarded(std::move(done));
+    } else {
         spdlog::info("unlock {}: no rewarded ad way installed", request.OpenKey);
         done(false);
     }

@@ -12,10 +12,12 @@ class Node;
 // The way a locked prop is opened: the player watches a rewarded ad, through the unlock
 // popup or straight from the ad layer, and the prop opens for good.
 //
-// The two ways to an ad are requests with one handler each: the unlock popup installs
-// ShowUnlockItem, the ad layer ShowRewarded. Each is handed a callback that must be called
-// once with whether the reward was earned. With no handler installed the ad is not
-// available: the request fails at once and nothing opens.
+// Two ways to the ad: the unlock popup (the screens install ShowUnlockItem; it is handed a
+// callback to call once with whether the reward was earned) or straight to the ad layer's
+// rewarded ad (IMediationManager::ShowRewarded, which calls back only when the reward is
+// earned and tells the player itself when no ad is ready). A prop asking through the popup
+// while none is installed goes to the ad layer; with no ad layer either the request fails
+// at once and nothing opens.
 //
 // On failure the toast "No Ads Available!" shows. On success (Grant): the unlocked-items
 // counter goes up by 1, the games manager checks whether to offer the next castle, the
@@ -27,7 +29,6 @@ public:
 
     using Done = std::function<void(bool)>;
     static inline SingleHandler<Done> ShowUnlockItem;
-    static inline SingleHandler<Done> ShowRewarded;
 
     struct Request {
         std::string OpenKey;          // stored key that says the prop is open ("" = none)

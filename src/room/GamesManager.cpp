@@ -79,6 +79,9 @@ void GamesManager::LoadRoom(int roomIndex) {
     room->ReadFile();
     room->ReloadMap(roomIndex);
     ListItem = room->ListItems;
+    // No doll stands on a stage until the room's stages have seen their dolls re-attached
+    // (a stage lights itself and sets this again then).
+    IsOnStage = false;
 }
 
 void GamesManager::ResetRoomParent() {

@@ -67,6 +67,9 @@ public:
     const std::string& TemplateName() const { return _name; }
     bool CheckDrag() const { return _checkDrag; }
     int TempIdParent() const { return _tempIdParent; }
+    // For the classes a kind hands its release steps to (a doll's placement).
+    void ClearCheckDrag() { _checkDrag = false; }
+    void SetTempIdParent(int id) { _tempIdParent = id; }
     const std::vector<engine::Ref<Item>>& ListChild() const { return _listChild; }
     std::vector<engine::Ref<Item>>& ListChild() { return _listChild; }
     void SetListChild(std::vector<engine::Ref<Item>> list) { _listChild = std::move(list); }
