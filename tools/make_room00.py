@@ -60,7 +60,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from roomgen import FLOOR0_STAND, FLOOR1_STAND, GROUND_HEIGHT, WALL0, WALL1, D, I, RoomLayout, run  # noqa: E402
+from roomgen import (FLOOR0_STAND, FLOOR1_STAND, GROUND_HEIGHT, WALL0, WALL1, DYE, EATABLE, HOLDABLE,  # noqa: E402
+                     LIPSTICK, D, I, RoomLayout, run)
 
 SOFA_SCALE = 1.1
 
@@ -109,7 +110,9 @@ ITEMS = [
 
     # --- floor 0: living room with a dining corner ---
     I("Sofa", x=1.85, bottom=-4.45, tag="Sofa", layer="Layer3", level=3, scale=(SOFA_SCALE,) * 2,
-      children=[("Center", (0.0, -0.05))], note="seat cushions at local (+-0.5, -0.05)"),
+      children=[("Center", (0.0, -0.05))], note="seat cushions at local (+-0.5, -0.05)",
+      props=[{"class": "SofaController", "_posSit01": "PosSit01", "_posSit02": "PosSit02"}],
+      parts=[{"name": "PosSit01", "position": [-0.55, 0.25]}, {"name": "PosSit02", "position": [0.55, 0.25]}]),
     I("Teddy", x=2.75, on="Sofa", tag="Untagged", level=1, parent="Sofa"),
     # Containers keep clear of the tables: an item let go while touching a "Table" collider
     # is never parented, so a basket beside a table leg would refuse toys.
@@ -128,10 +131,10 @@ ITEMS = [
       children=[("Center", (0.0, -0.02))]),
     I("Shelf01", x=-1.5, y=0.5, tag="Shelf", layer="Layer2", level=2, drag=False, note="wall shelf"),
     I("Plate02", x=-2.1, on="Shelf01", tag="Disk", layer="Layer2", level=1, parent="Shelf01"),
-    I("Apple", x=-2.27, on="Plate02", level=0, parent="Plate02"),
-    I("Orange", x=-1.9, on="Plate02", level=0, parent="Plate02"),
-    I("Cup02", x=-1.15, on="Shelf01", tag="TeaCup", level=0, parent="Shelf01"),
-    I("Banana", x=-0.6, on="Shelf01", level=0, parent="Shelf01"),
+    I("Apple", x=-2.27, on="Plate02", level=0, parent="Plate02", kind=EATABLE()),
+    I("Orange", x=-1.9, on="Plate02", level=0, parent="Plate02", kind=EATABLE()),
+    I("Cup02", x=-1.15, on="Shelf01", tag="TeaCup", level=0, parent="Shelf01", kind=HOLDABLE()),
+    I("Banana", x=-0.6, on="Shelf01", level=0, parent="Shelf01", kind=EATABLE()),
     I("PictureFrame", x=-2.2, y=-0.9, level=1, note="hangs on the wall; falls when moved onto the wall"),
     I("Clock", x=-0.6, y=-0.9, level=1, note="hangs on the wall"),
 
@@ -152,15 +155,16 @@ ITEMS = [
       note="wall mirror over the bed; a thing let go over it is drawn just in front of it"),
     I("Shelf02", x=-2.45, y=15.5, tag="Shelf", layer="Layer2", level=2, drag=False, note="wall shelf"),
     I("Plate01", x=-2.6, on="Table02", tag="Disk", layer="Layer2", level=1, parent="Table02"),
-    I("Cake", x=-2.6, on="Plate01", tag="Cake", level=0, parent="Plate01"),
+    I("Cake", x=-2.6, on="Plate01", tag="Cake", level=0, parent="Plate01",
+      kind=EATABLE("Room00/CakeBite1", "Room00/CakeBite2")),
     I("Teapot", x=-1.6, on="Table02", tag="Teapot", level=1, parent="Table02"),
-    I("Cup01", x=-0.9, on="Table02", tag="TeaCup", level=0, parent="Table02"),
+    I("Cup01", x=-0.9, on="Table02", tag="TeaCup", level=0, parent="Table02", kind=HOLDABLE()),
     I("Book01", x=-3.0, on="Shelf02", level=1, parent="Shelf02"),
     I("PlantPot", x=-1.95, on="Shelf02", level=1, parent="Shelf02"),
     I("Dresser", x=-2.35, bottom=FLOOR1_STAND - 0.6, tag="Dresser", layer="Layer2", level=3,
       note="chest of drawers in front of the wardrobe"),
     I("Vase", x=-2.85, on="Dresser", level=1, parent="Dresser"),
-    I("Grapes", x=-1.8, on="Dresser", level=0, parent="Dresser"),
+    I("Grapes", x=-1.8, on="Dresser", level=0, parent="Dresser", kind=EATABLE()),
     # --- the dolls: two dressed up, two waiting to be dressed ---
     # In front of the dining corner, where the front row leaves a gap.
     D("Doll01", x=-1.2, bottom=FLOOR0_STAND - 0.95, id_doll=1, base="Female", clothes_default=1,
@@ -173,6 +177,35 @@ ITEMS = [
       hair_default=3, lip=3),
     D("Doll04", x=0.85, bottom=FLOOR1_STAND - 0.85, id_doll=4, base="Female", clothes_default=4,
       hair_default=4, lip=5),
+    # --- the dolls' playthings ---
+    I("Stage", x=-0.75, bottom=FLOOR1_STAND - 0.65, tag="Stage", layer="Layer3", level=3,
+      note="dolls stand on it under stars; \"Stage\" keeps it at layer 100",
+      props=[{"class": "StageController", "particalStar": "Prefabs/Effects/Stars", "temp": "Temp"}],
+      parts=[{"name": "Temp", "position": [0.0, 1.2]}]),
+    I("RockingHorse", x=-2.8, bottom=-5.35, tag="Hourse", layer="Layer3", level=3,
+      note="a doll put on it rides it: the horse rocks to the ride song",
+      props=[{"class": "Animator", "enabled": False, "Controller": "Animations/Props/HorseRock"},
+             {"class": "HourseController", "_anim": "#Animator", "_ferrisSound": "HORSE_RIDE"}]),
+    I("Seesaw", x=1.55, bottom=FLOOR1_STAND - 0.65, tag="Seesaw", layer="Layer3", level=3,
+      note="riders sit 2 units either side of its centre; it tips towards a lone rider",
+      props=[{"class": "SeesawController", "_angle": 15}]),
+    I("Cage", x=-2.3, bottom=FLOOR1_STAND - 0.8, tag="CageHouse", layer="Default", level=3,
+      note="its inside (child tagged \"Cage\") takes a doll, who cries; the door opens "
+           "when a dragged doll touches it",
+      props=[{"class": "CageController", "_door": "Door#DoorController"}],
+      parts=[{"name": "Inside", "tag": "Cage", "layer": "Layer3", "position": [0.0, -0.1],
+              "components": [{"class": "BoxCollider2D", "IsTrigger": True, "Size": [1.1, 1.3]}]},
+             {"name": "Door", "position": [0.35, -0.22], "components": [
+                 {"class": "SpriteRenderer", "Sprite": "Sprites/Room00/CageDoor.svg", "SortingOrder": 150},
+                 {"class": "Animator", "Controller": "Animations/Props/CageDoor"},
+                 {"class": "DoorController", "_doorSpriteRenderer": "#SpriteRenderer", "_animator": "#Animator"}]}]),
+    I("Lipstick01", x=-1.15, on="MirrorTable", tag="Lipstick", level=0, parent="MirrorTable", kind=LIPSTICK(2)),
+    I("Lipstick02", x=-0.92, on="MirrorTable", tag="Lipstick", level=0, parent="MirrorTable", kind=LIPSTICK(3)),
+    I("HairDye1", x=-0.6, on="MirrorTable", tag="Dying", level=0, parent="MirrorTable", kind=DYE(1)),
+    I("HairDye2", x=-0.25, on="MirrorTable", tag="Dying", level=0, parent="MirrorTable", kind=DYE(2)),
+    I("HairDye3", x=0.1, on="MirrorTable", tag="Dying", level=0, parent="MirrorTable", kind=DYE(3)),
+    I("Comb", x=-2.25, on="Dresser", tag="Comb", level=0, parent="Dresser", kind=HOLDABLE()),
+    I("Wand", x=-2.5, on="Shelf02", tag="Wand", level=0, parent="Shelf02", kind=HOLDABLE()),
     # New items go here, at the end.
 ]
 

@@ -105,13 +105,36 @@ def svg_size(layout, sprite):
 
 
 def I(name, sprite=None, *, x, y=None, bottom=None, tag="Untagged", layer="Default", level,
-      drag=True, parent=None, index=None, scale=None, on=None, children=(), note="", doll=None):
+      drag=True, parent=None, index=None, scale=None, on=None, children=(), note="", doll=None,
+      kind=None, props=(), parts=()):
     """One item row. Give the centre `y`, or `bottom` (where it stands), or `on`: the name of
     the surface it lies on (it then stands on that surface's height of RoomLayout.surface).
-    `doll`: the look of a doll (the keyword arguments of make_dolls.doll_template); use D."""
+    `doll`: the look of a doll (the keyword arguments of make_dolls.doll_template); use D.
+    `kind`: (item class, ITEM_DATA_TYPE, the class's own fields), e.g. HOLDABLE(); `props`:
+    components added after the item (prop controllers); `parts`: child nodes as they stand."""
     return dict(name=name, sprite=sprite or name, x=x, y=y, bottom=bottom, tag=tag, layer=layer,
                 level=level, drag=drag, parent=parent, index=index, scale=scale, on=on,
-                children=list(children), note=note, doll=doll)
+                children=list(children), note=note, doll=doll, kind=kind or ("Item", "ITEM", {}),
+                props=list(props), parts=list(parts))
+
+
+# Kinds of things a doll takes in a hand: (class, type, own fields).
+def HOLDABLE():
+    return ("ItemDataController", "HOLDABLE", {})
+
+
+def EATABLE(*bites):
+    """Food; `bites` are the pictures ("Folder/Name" under Sprites/) of the bitten steps: one
+    bite per release at a doll's mouth, the bite after the last picture eats it up."""
+    return ("ItemEatable", "EATABLE", {"_stepSprites": [f"Sprites/{b}.svg" for b in bites]} if bites else {})
+
+
+def LIPSTICK(lip):
+    return ("LipItem", "LIPTICK", {"IdLip": lip})
+
+
+def DYE(colour):
+    return ("ItemHairDying", "DYING", {"IdHairDrying": colour})
 
 
 def D(name, *, x, bottom=None, y=None, seat=None, **look):
@@ -320,13 +343,16 @@ def item_template(layout, it, layer):
     if it["drag"]:
         node["components"].append(
             {"class": "Rigidbody2D", "BodyType": "Kinematic", "GravityScale": 1.0, "FreezeRotation": True})
+    item_class, item_type, own = it["kind"]
     node["components"].append(
-        {"class": "Item", "Level": it["level"], "IsDrag": it["drag"], "Type": "ITEM",
+        {"class": item_class, "Level": it["level"], "IsDrag": it["drag"], "Type": item_type,
          "IndexLayer": layer[it["name"]], "IdParent": it["id_parent"], "StepEgg": 0,
          "IsMoveTrain": False, "_center": center, "_spriteRenderer": "#SpriteRenderer",
-         "_rig": "#Rigidbody2D" if it["drag"] else None})
+         "_rig": "#Rigidbody2D" if it["drag"] else None, **own})
     if it["tag"] == "Basket":
         node["components"].append({"class": "BasketController"})
+    node["components"].extend(it["props"])
+    kids.extend(it["parts"])
     if kids:
         node["children"] = kids
     return node

@@ -141,7 +141,9 @@ TEST_F(Room00ContentTest, TagsLayersAndLevelsAsDesigned) {
         int Level;
         bool IsDrag;
         const char* Parent;  // nullptr: lies in the room
+        Configs::ITEM_DATA_TYPE Type = Configs::ITEM_DATA_TYPE::ITEM;
     };
+    using T = Configs::ITEM_DATA_TYPE;
     const Case cases[] = {
         {"BG_Floor0", "BG", "Default", 3, false, nullptr},
         {"BG_Ground0", "Ground", "Default", 3, false, nullptr},
@@ -163,10 +165,10 @@ TEST_F(Room00ContentTest, TagsLayersAndLevelsAsDesigned) {
         {"Dresser", "Dresser", "Layer2", 3, true, nullptr},
         {"Plate01", "Disk", "Layer2", 1, true, "Table02"},
         {"Plate02", "Disk", "Layer2", 1, true, "Shelf01"},
-        {"Cake", "Cake", "Default", 0, true, "Plate01"},
-        {"Cup01", "TeaCup", "Default", 0, true, "Table02"},
+        {"Cake", "Cake", "Default", 0, true, "Plate01", T::EATABLE},
+        {"Cup01", "TeaCup", "Default", 0, true, "Table02", T::HOLDABLE},
         {"Teapot", "Teapot", "Default", 1, true, "Table02"},
-        {"Apple", "Untagged", "Default", 0, true, "Plate02"},
+        {"Apple", "Untagged", "Default", 0, true, "Plate02", T::EATABLE},
         {"Book02", "Untagged", "Default", 1, true, "Table01"},
         {"Closet", "Closet", "Default", 3, true, nullptr},
         {"MirrorTable", "Vanity", "Layer2", 3, true, nullptr},
@@ -184,7 +186,7 @@ TEST_F(Room00ContentTest, TagsLayersAndLevelsAsDesigned) {
         ASSERT_NE(e.Proto, nullptr);
         EXPECT_EQ(e.Proto->Level, c.Level);
         EXPECT_EQ(e.Proto->IsDrag, c.IsDrag);
-        EXPECT_EQ(e.Proto->Type, Configs::ITEM_DATA_TYPE::ITEM);
+        EXPECT_EQ(e.Proto->Type, c.Type);
         EXPECT_EQ(e.Proto->IdParent, c.Parent ? _byName->at(c.Parent) : Item::NO_ID);
     }
     // The vanity's glass carries the mirror-table tag.
