@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the simple rooms of castles 1 to 8: for each, its background art
+"""Writes the simple rooms of castles 2 to 8: for each, its background art
 (content/Sprites/Room0N/*.svg, in the castle's own colours and wallpaper), and through the
 shared machinery of tools/roomgen.py its item templates "DataInRoom/DataRoom0N" and room
 template "Rooms/Room0N". Every room has two storeys with floors and walls like castle 0's
 and at least 12 things to play with, drawn with castle 0's furniture and toys.
 
-Castle 1 is here only until its rides room (its own table on tools/roomgen.py) lands: then
-it leaves CASTLES and that table writes its files.
+Castle 1 is the rides room of tools/make_room01.py (it uses castle 1's background art from
+here).
 
     tools/make_rooms.py            # write every castle's files
     tools/make_rooms.py --check    # exit 1 when a committed file differs
@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from roomgen import CONTENT, FLOOR0_STAND, FLOOR1_STAND, GROUND_HEIGHT, WALL0, WALL1, I, RoomLayout, build  # noqa: E402
 from make_room00 import OUTLINES, SURFACE  # noqa: E402  (castle 0's furniture, reused here)
 
-CASTLES = range(1, 9)
+CASTLES = range(2, 9)
 MIN_THINGS = 12
 
 # Each castle's look: wall, wall pattern colour, floor, skirting, wallpaper motif.
