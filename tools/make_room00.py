@@ -182,7 +182,7 @@ ITEMS = [
       note="dolls stand on it under stars; \"Stage\" keeps it at layer 100",
       props=[{"class": "StageController", "particalStar": "Prefabs/Effects/Stars", "temp": "Temp"}],
       parts=[{"name": "Temp", "position": [0.0, 1.2]}]),
-    I("RockingHorse", x=-2.8, bottom=-5.35, tag="Hourse", layer="Layer3", level=3,
+    I("RockingHorse", x=-3.0, bottom=-5.35, tag="Hourse", layer="Layer3", level=3, scale=(0.8, 0.8),
       note="a doll put on it rides it: the horse rocks to the ride song",
       props=[{"class": "Animator", "enabled": False, "Controller": "Animations/Props/HorseRock"},
              {"class": "HourseController", "_anim": "#Animator", "_ferrisSound": "HORSE_RIDE"}]),

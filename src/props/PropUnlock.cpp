@@ -37,8 +37,12 @@ void PropUnlock::Ask(const engine::Object* owner, Request request, std::function
         Grant(request);
         if (onOpened) onOpened();
     };
-    if (request.ThroughPopup && ShowUnlockItem.HasHandler()) {
-        ShowUnlockItem.Invoke(std::move(done));
+    const SingleHandler<Done>& way = request.ThroughPopup ? ShowUnlockItem : ShowRewarded;
+    const SingleHandler<Done>& other = request.ThroughPopup ? ShowRewarded : ShowUnlockItem;
+    if (way.HasHandler()) {
+        way.Invoke(std::move(done));
+    } else if (other.HasHandler()) {
+        other.Invoke(std::move(done));
     } else if (PellimarSDK::IMediationManager* ads = PellimarSDK::AdStack::Mediation()) {
         ads->ShowRewarded(std::move(done));
     } else {

@@ -12,12 +12,12 @@ class Node;
 // The way a locked prop is opened: the player watches a rewarded ad, through the unlock
 // popup or straight from the ad layer, and the prop opens for good.
 //
-// Two ways to the ad: the unlock popup (the screens install ShowUnlockItem; it is handed a
-// callback to call once with whether the reward was earned) or straight to the ad layer's
-// rewarded ad (IMediationManager::ShowRewarded, which calls back only when the reward is
-// earned and tells the player itself when no ad is ready). A prop asking through the popup
-// while none is installed goes to the ad layer; with no ad layer either the request fails
-// at once and nothing opens.
+// Two ways to the ad, each a request the screens install: ShowUnlockItem (the unlock offer)
+// and ShowRewarded (straight to the rewarded ad). Each is handed a callback to call once
+// with whether the reward was earned. A prop asking a way that is not installed takes the
+// other; with neither it goes to the ad layer's rewarded ad itself (IMediationManager, which
+// calls back only when the reward is earned); with no ad layer the request fails at once and
+// nothing opens.
 //
 // On failure the toast "No Ads Available!" shows. On success (Grant): the unlocked-items
 // counter goes up by 1, the games manager checks whether to offer the next castle, the
@@ -29,6 +29,7 @@ public:
 
     using Done = std::function<void(bool)>;
     static inline SingleHandler<Done> ShowUnlockItem;
+    static inline SingleHandler<Done> ShowRewarded;
 
     struct Request {
         std::string OpenKey;          // stored key that says the prop is open ("" = none)

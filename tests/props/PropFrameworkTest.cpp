@@ -62,6 +62,7 @@ TEST_F(PropFixture, APropHearsTheRoomRevealOnlyWhileEnabled) {
 
 TEST_F(PropFixture, UnlockWithoutAnAdWayFailsAndOpensNothing) {
     PropUnlock::ShowUnlockItem.Clear();
+    PropUnlock::ShowRewarded.Clear();
     engine::Node* n = world->CreateNode("Piano");
     bool opened = false;
     PropUnlock::Ask(n, {"isOpenPiano", "Unlock_Piano", n, true}, [&] { opened = true; });
