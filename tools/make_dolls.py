@@ -453,6 +453,8 @@ def doll_template(name, x, y, *, id_doll, base, clothes_default, hair_default, d
              "_skeletonModel": "Model#SkeletonAnimation", "_canvas": "Bubble", "_text": "Bubble/Text#TextRenderer",
              "_hand": "HintHand", "_chew": "Chew", "_sleep": "Sleep#ParticleSystem",
              "CombineSpine": "Model#CombineSpine"},
+            # Where a let-go doll ends up (seats, beds, stages, rides); its sensor is "Status".
+            {"class": "DollPlacement"},
         ],
         "children": [
             {"name": "Model", "position": [0.0, MODEL_Y, 0.0],
@@ -470,6 +472,9 @@ def doll_template(name, x, y, *, id_doll, base, clothes_default, hair_default, d
             {"name": "Hair", "tag": "Hair", "position": [0.0, 0.85],
              "components": [{"class": "BoxCollider2D", "IsTrigger": True, "Size": [0.8, 0.4]}]},
             {"name": "Leg", "position": [0.0, -1.2]},
+            {"name": "Status", "position": [0.0, -0.2],
+             "components": [{"class": "BoxCollider2D", "IsTrigger": True, "Size": [0.6, 1.4]},
+                            {"class": "DollStatus", "_doll": "..#DollController"}]},
         ] + [{"name": n, "position": list(p)} for n, p in anchors] + [
             {"name": "Bubble", "active": not dressed, "position": [0.0, 1.55],
              "components": [{"class": "SpriteRenderer", "Sprite": "Sprites/Dolls/Bubble.svg", "SortingOrder": 210}],
