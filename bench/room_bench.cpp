@@ -1,6 +1,7 @@
 // Room play figures: entering castle 0 (templates and a save file holding every record),
 // saving it, and one release over the most crowded spot.
-// Budgets: BM_EnterCastle0 5 ms, BM_SaveCastle0 3 ms, BM_ReleaseCrowdedSpot 50 us.
+// Budgets: BM_EnterCastle0 5 ms, BM_SaveCastle0 3 ms, BM_ReleaseCrowdedSpot 50 us,
+// BM_DollReleaseCrowdedSpot 100 us (a dressed doll's whole release sequence).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -179,6 +180,51 @@ void BM_ReleaseCrowdedSpot(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReleaseCrowdedSpot)->Unit(benchmark::kMicrosecond);
+
+// A dressed doll of castle 0 let go over the room's most crowded spot: the item centre with
+// the most colliders under it (ray, box and foot checks, seat search, layering).
+void BM_DollReleaseCrowdedSpot(benchmark::State& state) {
+    Scene scene;
+    scene.Open();
+    Item* doll = nullptr;
+    for (const auto& ref : scene.manager->ListItem)
+        if (Item* i = ref.Get(); i && i->Type == Configs::ITEM_DATA_TYPE::DOLL && i->IsDrag && i->IdParent == Item::NO_ID) {
+            doll = i;
+            break;
+        }
+    if (!doll) {
+        state.SkipWithError("no free doll in castle 0");
+        return;
+    }
+    engine::Vec3 spot{0, 0, 0};
+    size_t most = 0;
+    for (const auto& ref : scene.manager->ListItem) {
+        const Item* i = ref.Get();
+        if (!i || i == doll || !i->NodePtr()) continue;
+        const engine::Vec3 p = i->GetNode().Position();
+        if (p.x < Item::MIN_X || p.x > Item::MAX_X || p.y < Item::MIN_Y || p.y > Item::MAX_Y) continue;
+        const size_t n = scene.physics->OverlapPointAll(p.XY()).size();
+        if (n > most) {
+            most = n;
+            spot = p;
+        }
+    }
+    const engine::Vec3 home = doll->GetNode().Position();
+    engine::PointerEvent e;
+    const engine::Vec3 at = scene.camera->WorldToScreenPoint(spot);
+    e.Position = {at.x, at.y};
+    for (auto _ : state) {
+        state.PauseTiming();
+        doll->GetNode().SetPosition(home);
+        doll->OnPointerDown(e);
+        doll->GetNode().SetPosition({spot.x, spot.y, home.z});
+        state.ResumeTiming();
+        doll->OnPointerUp(e);
+    }
+    state.counters["colliders"] = static_cast<double>(most);
+    state.SetLabel(scene.label);
+}
+BENCHMARK(BM_DollReleaseCrowdedSpot)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -616,6 +616,15 @@ bool DollController::HoldingItem(Item& item, bool rightHand) {
     if (busy || !item.NodePtr() || !anchor || anchor->IsDescendantOf(item.NodePtr())) return false;
     item.IdParent = Id();
     PutInHand(item, rightHand, *anchor);
+    // The pose follows the hands that really hold something, whatever offers came before
+    // (an offer withdrawn from the other hand must not leave this one looking empty).
+    const bool both = _isHoldedRightHand && _isHoldedLeftHand;
+    if (_typeEmotion != E::SLEEP) {
+        if (both) SetAnimationModel(_typeEmotion == E::SIT ? "Sit3" : "Lift3");
+        else if (rightHand) SetAnimationModel(_typeEmotion == E::SIT ? "Sit-R1" : "Lift-R");
+        else SetAnimationModel(_typeEmotion == E::SIT ? "Sit-L1" : "Lift-L");
+    }
+    _typeAnim = both ? A::ALL_HAND : (_isHoldedRightHand ? A::RIGHT_HAND : A::LEFT_HAND);
     item.GetNode().SetLocalScale(engine::Vec3::One());
     item.GetNode().SetLocalRotation(0);
     item.IsDollHolding = true;
