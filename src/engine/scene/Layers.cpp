@@ -6,7 +6,8 @@ namespace engine {
 
 namespace {
 const std::array<std::string, Layers::COUNT> NAMES = {
-    "Default", "TransparentFX", "Ignore Raycast", "Layer2", "Water", "UI", "Layer3", "Effects"};
+    "Default", "TransparentFX", "Ignore Raycast", "Layer2", "Water", "UI", "Layer3", "Effects",
+    "DressParts", "PaintBrush", "DressBake"};
 }
 
 int Layers::NameToLayer(std::string_view name) {

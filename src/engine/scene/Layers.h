@@ -5,11 +5,13 @@
 
 namespace engine {
 
-// Named physics layers. The list is fixed so that templates and saves agree on indexes.
+// Named physics layers. The list is fixed so that templates and saves agree on indexes;
+// new names go at the end. The last three belong to dress painting: the dress parts, the
+// brush that paints into the paint target, and the last bake laid under the parts.
 class Layers {
 public:
     static constexpr int DEFAULT = 0;
-    static constexpr int COUNT = 8;
+    static constexpr int COUNT = 11;
     // Index of a layer name, or -1 when no layer has that name.
     static int NameToLayer(std::string_view name);
     static const std::string& LayerToName(int layer);
