@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "core/UserData.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Registry.h"
@@ -30,11 +32,19 @@ void GamesManager::Awake() {
 void GamesManager::OnDestroy() { Singleton<GamesManager>::OnDestroy(); }
 
 void GamesManager::ApplyPicturesToMaterials() {
-    for (size_t i = 0; i < ListSpriteDressCustom.size(); ++i) {
+    for (size_t i = 0; i < ListSpriteDressCustom.size() && i < _listMaterial.size(); ++i) {
         const auto& picture = ListSpriteDressCustom[i];
-        if (!picture || !picture->Tex || i >= _listMaterial.size() || !_listMaterial[i]) continue;
-        _listMaterial[i]->SetMainTexture(picture->Tex);
+        if (picture && picture->Tex && _listMaterial[i]) _listMaterial[i]->SetMainTexture(picture->Tex);
     }
+}
+
+bool GamesManager::InstallPaintedDress(int idDress, engine::SpritePtr picture) {
+    if (!IsPaintedSlot(idDress) || !picture) return false;
+    const size_t slot = static_cast<size_t>(idDress - Const::MIN_ID_DRESS_CUSTOM);
+    ListSpriteDressCustom.resize(Const::COUNT_DRESS_DRAW);
+    ListSpriteDressCustom[slot] = picture;
+    if (slot < _listMaterial.size() && _listMaterial[slot]) _listMaterial[slot]->SetMainTexture(picture->Tex);
+    return true;
 }
 
 Item* GamesManager::ItemById(int id) const {
@@ -132,15 +142,17 @@ void GamesManager::ShowEff(engine::Node* pos) {
 // ---------------------------------------------------------------- painted dresses
 
 std::string GamesManager::PicturePath(int idDress) {
+    if (!IsPaintedSlot(idDress)) return {};
     return engine::DataFolder::Current().string() + "/CaptureImage/CameraScreenShot" + std::to_string(idDress) +
            ".png";
 }
 
 void GamesManager::LoadSpriteSistantDataPath(const std::function<void()>& callback) {
-    const int n = UserData::DressDrawCount();
-    if (n <= 35) return;
-    for (int id = 35; id < n; ++id) {
-        if (auto picture = LoadSprite(PicturePath(id))) ListSpriteDressCustom.push_back(std::move(picture));
+    ListSpriteDressCustom.assign(Const::COUNT_DRESS_DRAW, nullptr);
+    const int end = std::min(UserData::DressDrawCount(), Const::MAX_ID_DRESS + 1);
+    if (end <= Const::MIN_ID_DRESS_CUSTOM) return;
+    for (int id = Const::MIN_ID_DRESS_CUSTOM; id < end; ++id) {
+        ListSpriteDressCustom[id - Const::MIN_ID_DRESS_CUSTOM] = LoadSprite(PicturePath(id));
         if (callback) callback();
     }
 }
@@ -149,7 +161,10 @@ engine::SpritePtr GamesManager::LoadSprite(const std::string& path) {
     if (path.empty() || !engine::Files::Exists(path)) return nullptr;
     engine::TexturePtr texture = engine::PngCodec::LoadFile(path);
     if (!texture) {
-        spdlog::warn("GamesManager: the painted dress picture {} cannot be decoded; skipped", path);
+        // Kept aside for the player rather than overwritten unread by the next painting.
+        const bool kept = engine::Files::MoveAside(path);
+        spdlog::warn("GamesManager: the painted dress picture {} cannot be decoded; skipped{}", path,
+                     kept ? " and kept as .corrupt" : "");
         return nullptr;
     }
     return engine::Sprite::Create(std::move(texture), PICTURE_PIXELS_PER_UNIT, {0.5f, 0.5f}, path);

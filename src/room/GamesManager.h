@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Const.h"
 #include "core/Singleton.h"
 #include "engine/content/TemplateRef.h"
 #include "engine/render/Material.h"
@@ -27,7 +28,9 @@ public:
 
     // The dolls of the open room in template order (each doll joins while the room is built).
     std::vector<engine::Ref<Item>> ListDolls;
-    std::vector<engine::SpritePtr> ListSpriteDressCustom;
+    // Painted pictures by slot: element id - 35 is dress id's picture, null when it has none.
+    // Always COUNT_DRESS_DRAW long, so a missing file never moves another painting into its slot.
+    std::vector<engine::SpritePtr> ListSpriteDressCustom = std::vector<engine::SpritePtr>(Const::COUNT_DRESS_DRAW);
     std::vector<engine::Ref<Item>> ListItem;
     bool IsDressUp = false;
     int RoomIndex = 0;
@@ -93,8 +96,13 @@ public:
     static bool IsOverUI();
     // The pictures' textures become the "_MainTex" of the painted-dress materials.
     void ApplyPicturesToMaterials();
-    // Path of a painted-dress picture in the data folder.
+    // Path of a painted-dress picture in the data folder; "" for an id outside 35..48.
     static std::string PicturePath(int idDress);
+    static bool IsPaintedSlot(int idDress) {
+        return idDress >= Const::MIN_ID_DRESS_CUSTOM && idDress <= Const::MAX_ID_DRESS;
+    }
+    // Puts a new picture in its slot and on that slot's material; false outside 35..48.
+    bool InstallPaintedDress(int idDress, engine::SpritePtr picture);
 
     template <class B> static void Describe(B& c) {
         c.Field("RoomData", &GamesManager::RoomData)

@@ -38,35 +38,61 @@ protected:
     }
 };
 
-TEST_F(GamesManagerTest, PicturesOnDiskGoToTheFirstMaterialsInOrder) {
+// Pictures sit in the slot of their dress id (id - 35): a missing 36 leaves its slot empty
+// and never moves 37's picture onto material 1.
+TEST_F(GamesManagerTest, PicturesOnDiskGoToTheSlotOfTheirDressId) {
     WritePicture(35, 40, 20);
     WritePicture(37, 30, 30);
     UserData::SetDressDrawCount(38);
     GamesManager* gm = FreshManager(3);
-    ASSERT_EQ(gm->ListSpriteDressCustom.size(), 2u);
+    ASSERT_EQ(gm->ListSpriteDressCustom.size(), 14u);
     EXPECT_EQ(gm->ListSpriteDressCustom[0]->Tex->Width(), 40);
-    EXPECT_EQ(gm->ListSpriteDressCustom[1]->Tex->Width(), 30);
+    EXPECT_EQ(gm->ListSpriteDressCustom[1], nullptr);
+    EXPECT_EQ(gm->ListSpriteDressCustom[2]->Tex->Width(), 30);
     EXPECT_FLOAT_EQ(gm->ListSpriteDressCustom[0]->PixelsPerUnit, 128);
     EXPECT_EQ(gm->ListSpriteDressCustom[0]->Pivot, (engine::Vec2{0.5f, 0.5f}));
     EXPECT_EQ(gm->ListMaterial()[0]->MainTexture(), gm->ListSpriteDressCustom[0]->Tex);
-    EXPECT_EQ(gm->ListMaterial()[1]->MainTexture(), gm->ListSpriteDressCustom[1]->Tex);
-    EXPECT_EQ(gm->ListMaterial()[2]->MainTexture(), nullptr);
+    EXPECT_EQ(gm->ListMaterial()[1]->MainTexture(), nullptr);
+    EXPECT_EQ(gm->ListMaterial()[2]->MainTexture(), gm->ListSpriteDressCustom[2]->Tex);
 }
 
-TEST_F(GamesManagerTest, NoPictureIsReadAtThirtyFiveAndACorruptOneIsSkipped) {
+TEST_F(GamesManagerTest, NoPictureIsReadAtThirtyFiveAndACorruptOneIsSkippedAndKeptAside) {
     WritePicture(35, 10, 10);
     UserData::SetDressDrawCount(35);
-    EXPECT_TRUE(FreshManager(1)->ListSpriteDressCustom.empty());
+    GamesManager* gm = FreshManager(1);
+    EXPECT_EQ(gm->ListSpriteDressCustom, std::vector<engine::SpritePtr>(14));
 
     fs::create_directories(_temp.Path() / "CaptureImage");
     { std::ofstream(GamesManager::PicturePath(36), std::ios::binary) << "\x89PNG\r\n torn"; }
     WritePicture(37, 12, 12);
     UserData::SetDressDrawCount(38);
-    GamesManager* gm = FreshManager(2);
-    ASSERT_EQ(gm->ListSpriteDressCustom.size(), 2u);
-    EXPECT_EQ(gm->ListSpriteDressCustom[1]->Tex->Width(), 12);
+    gm = FreshManager(2);
+    ASSERT_EQ(gm->ListSpriteDressCustom.size(), 14u);
+    EXPECT_EQ(gm->ListSpriteDressCustom[1], nullptr);
+    EXPECT_EQ(gm->ListSpriteDressCustom[2]->Tex->Width(), 12);
+    EXPECT_FALSE(fs::exists(GamesManager::PicturePath(36)));
+    EXPECT_TRUE(fs::exists(GamesManager::PicturePath(36) + ".corrupt"));
     EXPECT_EQ(GamesManager::LoadSprite(""), nullptr);
     EXPECT_EQ(GamesManager::LoadSprite((_temp.Path() / "missing.png").string()), nullptr);
+}
+
+// Only 35..48 ever name a file or a slot; a count beyond 49 reads no further.
+TEST_F(GamesManagerTest, PicturePathsAndSlotsExistOnlyForPaintedIds) {
+    for (int id : {34, 49, 0, -1, 100}) {
+        EXPECT_EQ(GamesManager::PicturePath(id), "") << id;
+        EXPECT_FALSE(manager->InstallPaintedDress(id, engine::Sprite::Create(engine::Texture::White()))) << id;
+    }
+    EXPECT_NE(GamesManager::PicturePath(48).find("CameraScreenShot48.png"), std::string::npos);
+    manager->ListMaterial().assign(14, nullptr);
+    manager->ListMaterial()[13] = engine::Material::Create("Dress13");
+    auto picture = engine::Sprite::Create(engine::Texture::White());
+    EXPECT_TRUE(manager->InstallPaintedDress(48, picture));
+    EXPECT_EQ(manager->ListSpriteDressCustom[13], picture);
+    EXPECT_EQ(manager->ListMaterial()[13]->MainTexture(), picture->Tex);
+    ASSERT_EQ(manager->ListSpriteDressCustom.size(), 14u);
+    UserData::SetDressDrawCount(70);
+    WritePicture(48, 8, 8);
+    EXPECT_EQ(FreshManager(0)->ListSpriteDressCustom[13]->Tex->Width(), 8);
 }
 
 TEST_F(GamesManagerTest, DrawDressIndexIsBroughtIntoThePaintedRange) {
