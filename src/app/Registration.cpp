@@ -9,6 +9,7 @@
 #include "engine/render/AnimatorComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "props/PropComponents.h"
+#include "painting/PaintingComponents.h"
 #include "room/RoomComponents.h"
 #include "sdk/SdkComponents.h"
 #include "services/ServiceComponents.h"
@@ -27,6 +28,7 @@ void GameBootstrap::RegisterAllComponents() {
     RegisterDollComponents();
     RegisterPropComponents();
     RegisterDressUpComponents();
+    RegisterPaintingComponents();
     RegisterWidgetComponents();
     RegisterSdkComponents();
     RegisterServiceComponents();

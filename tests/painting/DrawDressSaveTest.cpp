@@ -1,0 +1,225 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "PaintingFixture.h"
+#include "engine/store/Files.h"
+#include "engine/store/Settings.h"
+#include "ui/Toast.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DrawDressSaveTest : public PaintingFixture {
+protected:
+    // Paints a stroke on the skirt and presses Save; returns what the save called back.
+    DrawDress* PaintAndSave() {
+        DrawDress* screen = OpenScreen();
+        if (!screen) return nullptr;
+        const engine::Vec2 skirt = PartCentre("Skirt");
+        Stroke(skirt, skirt + engine::Vec2{0.3f, 0});
+        screen->OnClickSaveDress();
+        Frames(4);
+        return screen;
+    }
+    void Leave(DrawDress* screen) {
+        screen->OnClickBack();
+        Frames(2);
+    }
+    std::vector<std::string> LiveToasts() const {
+        std::vector<std::string> out;
+        for (Toast* t : world->FindObjectsOfType<Toast>()) out.push_back(t->Message());
+        return out;
+    }
+    static void WritePicture(int id, int side) {
+        fs::create_directories(fs::path(GamesManager::PicturePath(id)).parent_path());
+        ASSERT_TRUE(engine::PngCodec::SaveFile(GamesManager::PicturePath(id), side, side,
+                                               std::vector<uint8_t>(size_t(side) * side * 4, 90)));
+    }
+};
+
+// The saved picture is the square of its template's frame: its side, and where the dress
+// lands in it, follow the four framing lists.
+struct FramingCase {
+    int id;
+    int side;
+};
+
+class SaveFramingTest : public DrawDressSaveTest, public ::testing::WithParamInterface<FramingCase> {};
+
+TEST_P(SaveFramingTest, TheSavedPictureIsFramedPerTemplate) {
+    const FramingCase c = GetParam();
+    UserData::SetIndexDrawDress(c.id);
+    DrawDress* screen = PaintAndSave();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->IsClickSave());
+    EXPECT_EQ(UserData::IndexDrawDress(), c.id + 1);
+    EXPECT_EQ(UserData::DressDrawCount(), 36);  // raised once, from 35
+    auto picture = engine::PngCodec::LoadFile(GamesManager::PicturePath(c.id));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), c.side);
+    EXPECT_EQ(picture->Height(), c.side);
+    const size_t slot = size_t(c.id - 35);
+    ASSERT_NE(games->ListSpriteDressCustom[slot], nullptr);
+    EXPECT_EQ(games->ListMaterial()[slot]->MainTexture(), games->ListSpriteDressCustom[slot]->Tex);
+    // The painted skirt centre, through the template's camera frame.
+    const int i = c.id - 35;
+    const float size = draw->ListSizeCamera[i], x = draw->listPosCamX[i], y = draw->listPosCam[i];
+    const engine::Vec2 skirt = PartCentre("Skirt");
+    const float scale = 256.0f / size, offset = (512 - c.side) / 2;
+    const int px = int(256 + (skirt.x - x) * scale - offset), py = int(256 - (skirt.y - 1 - y) * scale - offset);
+    const auto pixels = engine::PngCodec::PixelsOf(*picture);
+    const size_t at = (size_t(py) * c.side + px) * 4;
+    ASSERT_LT(at + 3, pixels.size());
+    EXPECT_TRUE(Near({pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]}, Hex(0xFF5A8A), 12))
+        << int(pixels[at]) << "," << int(pixels[at + 1]) << "," << int(pixels[at + 2]);
+    EXPECT_EQ(pixels[3], 0);  // a corner of the frame: nothing drawn there
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, SaveFramingTest,
+                         ::testing::Values(FramingCase{35, 512}, FramingCase{36, 503}, FramingCase{45, 508},
+                                           FramingCase{48, 508}),
+                         [](const auto& info) { return "Dress" + std::to_string(info.param.id); });
+
+// Template 48 saved moves the cycle to 49, which the next visit turns into 35: the
+// fifteenth painting replaces the first picture, in its slot, and nothing beyond 48 is made.
+TEST_F(DrawDressSaveTest, TheFifteenthPaintingReplacesTheFirst) {
+    WritePicture(35, 10);
+    UserData::SetDressDrawCount(49);
+    UserData::SetIndexDrawDress(48);
+    Leave(PaintAndSave());
+    EXPECT_EQ(UserData::IndexDrawDress(), 49);
+    EXPECT_EQ(UserData::DressDrawCount(), 49);
+    DrawDress* screen = PaintAndSave();
+    EXPECT_EQ(draw->CurrentDress(), nullptr == screen ? nullptr : draw->CurrentDress());
+    EXPECT_EQ(UserData::IndexDrawDress(), 36);
+    EXPECT_EQ(UserData::DressDrawCount(), 49);
+    auto first = engine::PngCodec::LoadFile(GamesManager::PicturePath(35));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Width(), 512);
+    EXPECT_EQ(games->ListSpriteDressCustom.size(), 14u);
+    EXPECT_EQ(games->ListSpriteDressCustom[0]->Tex->Width(), 512);
+    EXPECT_FALSE(fs::exists(_temp.Path() / "CaptureImage" / "CameraScreenShot49.png"));
+    // After a restart the games manager finds both pictures in their slots.
+    SingletonRegistry::ResetAllForTests();
+    GamesManager fresh;
+    fresh.LoadSpriteSistantDataPath(nullptr);
+    EXPECT_EQ(fresh.ListSpriteDressCustom[0]->Tex->Width(), 512);
+    EXPECT_EQ(fresh.ListSpriteDressCustom[13]->Tex->Width(), 508);
+    EXPECT_EQ(fresh.ListSpriteDressCustom[5], nullptr);
+}
+
+// A picture that cannot be written is not reported as saved: the earlier picture stays
+// whole, the counters the save raised go back, the player can go on painting and a toast
+// says what happened. The next Save, with room on the disk again, goes through.
+TEST_F(DrawDressSaveTest, AFailedWriteRollsBackAndTellsThePlayer) {
+    WritePicture(35, 10);
+    const auto before = engine::Files::ReadFile(GamesManager::PicturePath(35));
+    UserData::SetDressDrawCount(35);
+    DrawDress* screen = OpenScreen();
+    const engine::Vec2 skirt = PartCentre("Skirt");
+    Stroke(skirt, skirt + engine::Vec2{0.3f, 0});
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 256;  // no PNG of a dress fits
+    setrlimit(RLIMIT_FSIZE, &small);
+    screen->OnClickSaveDress();
+    Frames(4);
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(engine::Files::ReadFile(GamesManager::PicturePath(35)), before);
+    EXPECT_EQ(UserData::IndexDrawDress(), 35);
+    EXPECT_EQ(UserData::DressDrawCount(), 35);
+    EXPECT_EQ(games->ListSpriteDressCustom[0], nullptr);
+    EXPECT_FALSE(screen->IsSave());
+    EXPECT_FALSE(screen->IsClickSave());
+    EXPECT_FALSE(draw->IsSaveImage);
+    EXPECT_TRUE(draw->IsDraw);
+    EXPECT_FALSE(draw->IsComplete);
+    EXPECT_TRUE(screen->GetNode().Find("BtnSave")->ActiveSelf());
+    EXPECT_EQ(LiveToasts(), std::vector<std::string>{DrawDress::SAVE_FAILED_TOAST});
+    // Painting goes on, and the next Save writes the picture.
+    Stroke(skirt, skirt + engine::Vec2{-0.3f, 0});
+    EXPECT_GT(draw->PaintedFraction(), 0.0f);
+    screen->OnClickSaveDress();
+    Frames(4);
+    EXPECT_TRUE(screen->IsClickSave());
+    EXPECT_EQ(UserData::IndexDrawDress(), 36);
+    EXPECT_EQ(UserData::DressDrawCount(), 36);
+    ASSERT_NE(games->ListSpriteDressCustom[0], nullptr);
+    EXPECT_EQ(engine::PngCodec::LoadFile(GamesManager::PicturePath(35))->Width(), 512);
+}
+
+TEST_F(DrawDressSaveTest, SaveCapturesOnceAndBackWaitsForTheCapture) {
+    DrawDress* screen = OpenScreen();
+    Stroke(PartCentre("Skirt"), PartCentre("Skirt"));
+    const int bakes = draw->BakesStarted();
+    screen->OnClickSaveDress();
+    screen->OnClickSaveDress();
+    screen->OnClickBack();  // ignored: the capture is under way
+    EXPECT_NE(draw->CurrentDress(), nullptr);
+    Frames(4);
+    EXPECT_EQ(draw->BakesStarted(), bakes + 1);
+    EXPECT_TRUE(screen->IsClickSave());
+    EXPECT_EQ(UserData::IndexDrawDress(), 36);
+    EXPECT_EQ(UserData::DressDrawCount(), 36);
+    ASSERT_NE(games->ListSpriteDressCustom[0], nullptr);
+    // Tool tabs do nothing once the save was accepted.
+    Tab(*screen, "Roller")->OnClickTab();
+    EXPECT_EQ(draw->SelectedTab()->Type(), Configs::TypeTool::Spray);
+    // Save after the capture changes nothing; Back now leaves.
+    screen->OnClickSaveDress();
+    Frames(1);
+    EXPECT_EQ(UserData::IndexDrawDress(), 36);
+    screen->OnClickBack();
+    Frames(2);
+    EXPECT_EQ(draw->CurrentDress(), nullptr);
+    EXPECT_FALSE(draw->IsComplete);
+}
+
+TEST_F(DrawDressSaveTest, DiskFullSavesNothing) {
+    DrawDress::FreeMegabytes = [] { return 49LL; };
+    DrawDress* screen = OpenScreen();
+    screen->OnClickSaveDress();
+    Frames(3);
+    EXPECT_EQ(UserData::IndexDrawDress(), 35);
+    EXPECT_FALSE(screen->IsSave());
+    EXPECT_FALSE(fs::exists(GamesManager::PicturePath(35)));
+    EXPECT_EQ(LiveToasts(), std::vector<std::string>{DrawDress::DISK_FULL_TOAST});
+    EXPECT_TRUE(draw->IsComplete);  // swatches no longer respond
+}
+
+TEST_F(DrawDressSaveTest, TheDressUpButtonOpensTheDressUpScreenOnce) {
+    int opened = 0, shown = -2;
+    DrawDress::ShowDressUp.Set([&](int doll) { ++opened; shown = doll; });
+    DrawDress::HandDollsToDressUp = [] { return true; };
+    DrawDress* screen = PaintAndSave();
+    Frames(70);  // the palette slides away and the dress-up button comes
+    EXPECT_TRUE(screen->GetNode().Find("BtnDressUp")->ActiveSelf());
+    screen->OnClickDressUp();
+    screen->OnClickDressUp();
+    Frames(2);
+    DrawDress::ShowDressUp.Clear();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(shown, -1);
+    EXPECT_TRUE(games->IsDressUp);
+    EXPECT_EQ(draw->CurrentDress(), nullptr);
+    EXPECT_EQ(world->FindObjectOfType<DrawDress>(), nullptr);
+}
+
+TEST_F(DrawDressSaveTest, DressUpThatCannotTakeTheDollsGoesBackToTheRoom) {
+    int backs = 0;
+    DrawDress::ShowGamePlay.Set([&] { ++backs; });
+    DrawDress* screen = PaintAndSave();
+    screen->OnClickDressUp();
+    Frames(2);
+    DrawDress::ShowGamePlay.Clear();
+    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(games->IsDressUp);
+    EXPECT_EQ(draw->CurrentDress(), nullptr);
+}
+
+}  // namespace
