@@ -488,30 +488,32 @@ def draw_screen():
                     ui("Ads", rect([1, 1], [1, 1], [0.5, 0.5], [-14, -14], [48, 48]),
                        image("AdBadge", raycast=False), active=False),
                 ], active=False)
+    # The screen lies under the navigator's canvas; it has no background of its own, so the
+    # dress (drawn by the main camera) shows through between the controls.
     put_json("Scenes/DrawDress.json", {
         "name": "DrawDress", "layer": "UI",
         "components": [
             {"class": "RectTransform", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "SizeDelta": [0, 0]},
-            {"class": "Canvas", "SortingOrder": 10},
-            {"class": "CanvasScaler", "ReferenceResolution": [720, 1280], "MatchWidthOrHeight": 0},
-            {"class": "DrawDress", "_panelRight": "PanelRight#RectTransform", "_scroll": "Palette#ScrollList",
-             "_scrollCollap": "PaletteCollap#ScrollList", "_colorPreview": "ColorPreview#ColorPreview",
-             "_listTab": ["PanelRight/Tab%s#TabToolDraw" % t for t in tools],
-             "_btnDressUp": "BtnDressUp", "_btnSave": "BtnSave", "_panel": "Blocker"}],
+            {"class": "DrawDress", "_sceneContent": "Content#AlphaGroup",
+             "_panelRight": "Content/PanelRight#RectTransform", "_scroll": "Content/Palette#ScrollList",
+             "_scrollCollap": "Content/PaletteCollap#ScrollList", "_colorPreview": "Content/ColorPreview#ColorPreview",
+             "_listTab": ["Content/PanelRight/Tab%s#TabToolDraw" % t for t in tools],
+             "_btnDressUp": "Content/BtnDressUp", "_btnSave": "Content/BtnSave", "_panel": "Content/Blocker"}],
         "children": [
-            ui("PanelRight", rect([1, 1], [1, 1], [1, 1], [-12, -190], [150, 600]), image("Panel"), children=tabs),
-            palette("Palette", 24, True),
-            palette("PaletteCollap", 170, False),
-            ui("BtnBack", rect([0, 1], [0, 1], [0, 1], [24, -24], [130, 130]),
-               {"class": "Image", "Sprite": "Sprites/UI/BtnBack.svg"}, button("OnClickBack")),
-            ui("BtnSave", rect([1, 1], [1, 1], [1, 1], [-24, -24], [140, 140]), image("BtnSave"),
-               button("OnClickSaveDress")),
-            ui("BtnDressUp", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 60], [300, 138]), image("BtnDressUp"),
-               button("OnClickDressUp"), active=False),
-            swatch,
-            ui("Blocker", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("Blocker")),
-        ]})
-
+            ui("Content", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), {"class": "AlphaGroup"}, children=[
+                ui("PanelRight", rect([1, 1], [1, 1], [1, 1], [-12, -190], [150, 600]), image("Panel"), children=tabs),
+                palette("Palette", 24, True),
+                palette("PaletteCollap", 170, False),
+                ui("BtnBack", rect([0, 1], [0, 1], [0, 1], [24, -24], [130, 130]),
+                   {"class": "Image", "Sprite": "Sprites/UI/BtnBack.svg"}, button("OnClickBack")),
+                ui("BtnSave", rect([1, 1], [1, 1], [1, 1], [-24, -24], [140, 140]), image("BtnSave"),
+                   button("OnClickSaveDress")),
+                ui("BtnDressUp", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 60], [300, 138]), image("BtnDressUp"),
+                   button("OnClickDressUp"), active=False),
+                swatch,
+                # Holds taps off the screen while it settles in (hidden after two seconds).
+                ui("Blocker", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("Blocker")),
+            ])]})
 
 def build():
     for i in range(14):

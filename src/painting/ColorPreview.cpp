@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/IUIManager.h"
 #include "core/UserData.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "painting/DrawManager.h"
-#include "ui/ToastService.h"
 
 bool ColorPreview::IsLockedIndex(int id) {
     const auto& locked = UserData::ListInDexAdsColor;
@@ -51,7 +51,8 @@ void ColorPreview::OnClickItem() {
         auto done = [self](bool rewarded) {
             if (ColorPreview* p = self.Get()) p->OnRewarded(rewarded);
         };
-        if (ShowUnlockItem.HasHandler()) ShowUnlockItem.Invoke(done);
+        // Without a navigator no ad can be shown.
+        if (IUIManager* ui = IUIManager::Current()) ui->ShowUnlockItem(done);
         else done(false);
         return;
     }
@@ -61,7 +62,7 @@ void ColorPreview::OnClickItem() {
 void ColorPreview::OnRewarded(bool rewarded) {
     _waitingForAd = false;
     if (!rewarded) {
-        if (ToastService* toasts = ToastService::Instance()) toasts->ShowToast(NO_ADS_TOAST);
+        if (IUIManager* ui = IUIManager::Current()) ui->ShowToast(NO_ADS_TOAST);
         return;
     }
     UserData{}.SaveUnlockColor(typeTool, _id);

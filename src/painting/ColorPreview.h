@@ -6,7 +6,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "room/SingleHandler.h"
 
 namespace engine {
 class Image;
@@ -18,9 +17,6 @@ class Node;
 class ColorPreview : public engine::ComponentT<ColorPreview> {
 public:
     static constexpr const char* NO_ADS_TOAST = "No Ads available!";
-
-    // The rewarded-ad request of the screen navigator; without one no ad can be shown.
-    static inline SingleHandler<std::function<void(bool rewarded)>> ShowUnlockItem;
 
     int Id() const { return _id; }
     Configs::TypeTool TypeTool() const { return typeTool; }

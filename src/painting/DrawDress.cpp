@@ -4,6 +4,8 @@
 
 #include "core/Const.h"
 #include "core/GameManagerData.h"
+#include "core/IUIManager.h"
+#include "dolls/dressup/DressUpController.h"
 #include "core/UserData.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -23,18 +25,18 @@
 #include "painting/TabToolDraw.h"
 #include "room/CameraController.h"
 #include "room/GamesManager.h"
+#include "sdk/AdStack.h"
 #include "sdk/SDKManager.h"
 #include "ui/AudioManager.h"
-#include "ui/ToastService.h"
 
 namespace {
 
 using Sound = Configs::SOUND_TYPE;
 
-GamesManager* Games() { return GamesManager::Exists() ? GamesManager::Instance() : nullptr; }
+IUIManager* Navigator() { return IUIManager::Current(); }
 
 void Toast(const char* text) {
-    if (ToastService* toasts = ToastService::Instance()) toasts->ShowToast(text);
+    if (IUIManager* ui = Navigator()) ui->ShowToast(text);
 }
 
 void PlaySound(Sound s) {
@@ -45,8 +47,18 @@ void StopToolSound() {
     if (AudioManager* a = AudioManager::Instance()) a->StopSoundDrawDress();
 }
 
+void ShowInterstitial() {
+    if (PellimarSDK::IMediationManager* mediation = PellimarSDK::AdStack::Mediation())
+        mediation->ShowInterstitials(false, nullptr);
+}
+
+void SetActiveBlink(bool isActive) {
+    if (DressUpController* dressUp = DressUpController::IfExists()) dressUp->SetActiveBlink(isActive);
+}
+
+// Without a navigator (no screens) the follow-up runs at once.
 void AfterLoading(std::function<void()> then) {
-    if (DrawDress::ShowLoading.HasHandler()) DrawDress::ShowLoading.Invoke(std::move(then));
+    if (IUIManager* ui = Navigator()) ui->ShowLoading(std::move(then));
     else then();
 }
 
@@ -55,15 +67,13 @@ long long FreeMegabytesNow() {
     return static_cast<long long>(engine::Files::FreeSpace(engine::DataFolder::Current()) / (1024 * 1024));
 }
 
-bool IsTablet() { return engine::Screen::Width() >= 0.7f * engine::Screen::Height(); }
-
 }  // namespace
 
 engine::ScrollList* DrawDress::ScrollTemp() const { return _scrollTemp.Get(); }
 
 float DrawDress::SizeCamera() const {
-    const GamesManager* gm = Games();
-    return gm ? gm->OriginSizeCamera : GamesManager::ORIGIN_SIZE_CAMERA;
+    const IUIManager* ui = Navigator();
+    return ui ? ui->SizeCamera() : GamesManager::ORIGIN_SIZE_CAMERA;
 }
 
 void DrawDress::SetData() {
@@ -105,22 +115,22 @@ void DrawDress::OnClickBack() {
     // dress and report failure for a painting the player has finished.
     if (_isLeaving || (isSave && !isClickSave)) return;
     _isLeaving = true;
-    ShowInterstitial.Invoke();
+    ShowInterstitial();
     isClick = true;
     StopToolSound();
-    SetActiveBlink.Invoke(false);
+    SetActiveBlink(false);
     if (DrawManager* manager = DrawManager::IfExists()) manager->CancelDrawDress();
     AfterLoading([self = engine::Ref<DrawDress>(this)] {
-        ShowGamePlay.Invoke();
-        if (GamesManager* gm = Games()) gm->ActiveCurrentRoom(true);
-        if (CameraController::Exists()) CameraController::Instance()->MoveCamera({0, 15, -10});
+        if (IUIManager* ui = Navigator()) ui->ShowGamePlay();
+        if (GamesManager* gm = GamesManager::IfExists()) gm->ActiveCurrentRoom(true);
+        if (CameraController* cc = CameraController::IfExists()) cc->MoveCamera({0, 15, -10});
         if (DrawDress* d = self.Get()) d->Hide();
     });
 }
 
 void DrawDress::OnClickSaveDress() {
     DrawManager* manager = DrawManager::IfExists();
-    ShowInterstitial.Invoke();
+    ShowInterstitial();
     if (AudioManager* a = AudioManager::Instance()) a->SetNoneAudio();
     if (manager) {
         manager->IsDraw = false;
@@ -131,7 +141,7 @@ void DrawDress::OnClickSaveDress() {
         Toast(DISK_FULL_TOAST);
         return;
     }
-    SetActiveBlink.Invoke(true);
+    SetActiveBlink(true);
     if (engine::Node* save = _btnSave.Get()) save->SetActive(false);
     PlaySound(Sound::DRESS_UP);
     isSave = true;
@@ -161,7 +171,7 @@ void DrawDress::OnSaved(bool saved) {
     StopToolSound();
     engine::Camera* cam = engine::Camera::Main();
     if (cam) {
-        cam->OrthographicSize = SizeCamera() - 1.5f + (IsTablet() ? 1 : 0);
+        cam->OrthographicSize = CameraController::TabletSize(SizeCamera() - 1.5f);
         engine::tween::DOMoveY(&cam->GetNode(), 1, 1);
     }
     if (engine::ScrollList* list = _scrollTemp.Get())
@@ -188,7 +198,7 @@ void DrawDress::RollBackSave() {
         manager->IsDraw = true;
         manager->IsComplete = false;
     }
-    SetActiveBlink.Invoke(false);
+    SetActiveBlink(false);
     if (engine::Node* save = _btnSave.Get()) save->SetActive(true);
     Toast(SAVE_FAILED_TOAST);
 }
@@ -199,10 +209,11 @@ void DrawDress::OnClickDressUp() {
     DrawManager* manager = DrawManager::IfExists();
     if (manager) manager->SetActiveSpriteMask(false);
     PlaySound(Sound::CLICK_DOLL);
-    SetActiveBlink.Invoke(false);
-    GamesManager* gm = Games();
+    SetActiveBlink(false);
+    GamesManager* gm = GamesManager::IfExists();
     if (gm) gm->IsDressUp = true;
-    if (!HandDollsToDressUp || !HandDollsToDressUp()) {
+    DressUpController* dressUp = DressUpController::Ensure();
+    if (!gm || !dressUp || !dressUp->SetListDollInRoom(&gm->ListDolls)) {
         spdlog::warn("DrawDress: the dolls could not be handed to the dress-up screen; back to the room");
         _isLeaving = false;
         OnClickBack();
@@ -223,16 +234,15 @@ void DrawDress::OnClickDressUp() {
             m->ClearTex();
             if (DressDrawable* dress = m->CurrentDress()) engine::World::Get().Destroy(&dress->GetNode());
         }
-        ShowDressUp.Invoke(-1);
+        if (IUIManager* ui = Navigator()) ui->ShowDressUp(-1);
+        const float size = d ? d->SizeCamera() : GamesManager::ORIGIN_SIZE_CAMERA;
         if (d) d->Hide();
         if (engine::Camera* cam = engine::Camera::Main()) {
-            cam->OrthographicSize = (d ? d->SizeCamera() : GamesManager::ORIGIN_SIZE_CAMERA) + 1 + (IsTablet() ? 1 : 0);
+            cam->OrthographicSize = CameraController::TabletSize(size + 1);
             cam->GetNode().SetPosition({0, 1, -10});
         }
-        if (CameraController::Exists()) CameraController::Instance()->ActiveScroll(false);
+        if (CameraController* cc = CameraController::IfExists()) cc->ActiveScroll(false);
     });
 }
 
-void DrawDress::Hide() {
-    if (NodePtr()) engine::World::Get().Destroy(&GetNode());
-}
+void DrawDress::Hide() { NormalHide(nullptr); }

@@ -2,10 +2,9 @@
 #include <functional>
 #include <vector>
 
+#include "core/Scene.h"
 #include "engine/content/Registry.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "room/SingleHandler.h"
 
 namespace engine {
 class Node;
@@ -22,7 +21,7 @@ class TabToolDraw;
 // Painting -> (Save accepted) Saving -> (capture done) Saved -> Dress-up; Back at any time
 // except while a save is being captured. A failed write goes back to Painting with every
 // counter the save raised put back.
-class DrawDress : public engine::ComponentT<DrawDress> {
+class DrawDress : public engine::ComponentT<DrawDress, Scene> {
 public:
     static constexpr float PANEL_SECONDS = 2;
     static constexpr float NARROW_ASPECT = 9.0f / 16.0f;
@@ -31,15 +30,6 @@ public:
     static constexpr const char* DISK_FULL_TOAST = "Disk Full , Please Expand Memory!";
     static constexpr const char* SAVE_FAILED_TOAST = "The dress could not be saved. Please try again!";
 
-    // Requests the screen navigator answers; each holds one handler. Without one the
-    // follow-up runs at once (no loading screen) or nothing happens (no ad, no screen).
-    static inline SingleHandler<std::function<void()>> ShowLoading;
-    static inline SingleHandler<> ShowInterstitial;
-    static inline SingleHandler<> ShowGamePlay;
-    static inline SingleHandler<int> ShowDressUp;
-    static inline SingleHandler<bool> SetActiveBlink;
-    // Hands the room's dolls to the dress-up screen; false (or none) when that fails.
-    static inline std::function<bool()> HandDollsToDressUp;
     // Free space of the data folder in megabytes (replaceable in tests).
     static inline std::function<long long()> FreeMegabytes;
 
@@ -49,14 +39,16 @@ public:
     bool IsDone() const { return isDone; }
     engine::ScrollList* ScrollTemp() const;
 
-    void SetData();
+    void SetData() override;
+    void OnBackKey() override { OnClickBack(); }
     void OnClickBack();
     void OnClickDressUp();
     void OnClickSaveDress();
     void EnablePanel();
 
     template <class B> static void Describe(B& c) {
-        c.Field("_panelRight", &DrawDress::_panelRight)
+        c.template Base<Scene>()
+            .Field("_panelRight", &DrawDress::_panelRight)
             .Field("_scroll", &DrawDress::_scroll)
             .Field("_scrollCollap", &DrawDress::_scrollCollap)
             .Field("_colorPreview", &DrawDress::_colorPreview)

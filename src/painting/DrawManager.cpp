@@ -36,7 +36,6 @@ using Tool = Configs::TypeTool;
 using Sound = Configs::SOUND_TYPE;
 
 AudioManager* Audio() { return AudioManager::Instance(); }
-GamesManager* Games() { return GamesManager::Exists() ? GamesManager::Instance() : nullptr; }
 
 void PlaySound(Sound s) {
     if (AudioManager* a = Audio()) a->PlaySound(s);
@@ -526,7 +525,7 @@ engine::Routine DrawManager::SaveRoutine(SaveCallback callback, Ticket ticket) {
     if (!capture) co_return fail("nothing could be read back");
     if (!WritePicture(idDress, capture)) co_return fail("the picture could not be written");
     auto sprite = engine::Sprite::Create(capture, PICTURE_PIXELS_PER_UNIT, {0.5f, 0.5f}, GamesManager::PicturePath(idDress));
-    if (GamesManager* gm = Games()) {
+    if (GamesManager* gm = GamesManager::IfExists()) {
         gm->InstallPaintedDress(idDress, sprite);
         const size_t slot = static_cast<size_t>(idDress - Const::MIN_ID_DRESS_CUSTOM);
         if (slot < gm->ListMaterial().size()) _tempMaterial = gm->ListMaterial()[slot];

@@ -56,9 +56,6 @@ public:
     static constexpr const char* OVERLAY_TEX = "_OverlayTex";   // on-top material: the baked image
     static constexpr const char* PAINT_TEX = "_PaintTex";       // draw material: the paint target
 
-    // The null when the manager was never made or is gone (never creates one).
-    static DrawManager* IfExists() { return Exists() ? Instance() : nullptr; }
-
     // Save framing by template (index = template id - 35): side of the square read back,
     // orthographic size of the texture camera and its local x, y.
     std::vector<int> ListSizeImage;

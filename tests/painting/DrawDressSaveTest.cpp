@@ -6,7 +6,6 @@
 #include "PaintingFixture.h"
 #include "engine/store/Files.h"
 #include "engine/store/Settings.h"
-#include "ui/Toast.h"
 
 namespace {
 
@@ -28,11 +27,7 @@ protected:
         screen->OnClickBack();
         Frames(2);
     }
-    std::vector<std::string> LiveToasts() const {
-        std::vector<std::string> out;
-        for (Toast* t : world->FindObjectsOfType<Toast>()) out.push_back(t->Message());
-        return out;
-    }
+    const std::vector<std::string>& LiveToasts() const { return navigator->Toasts; }
     static void WritePicture(int id, int side) {
         fs::create_directories(fs::path(GamesManager::PicturePath(id)).parent_path());
         ASSERT_TRUE(engine::PngCodec::SaveFile(GamesManager::PicturePath(id), side, side,
@@ -139,7 +134,7 @@ TEST_F(DrawDressSaveTest, AFailedWriteRollsBackAndTellsThePlayer) {
     EXPECT_FALSE(draw->IsSaveImage);
     EXPECT_TRUE(draw->IsDraw);
     EXPECT_FALSE(draw->IsComplete);
-    EXPECT_TRUE(screen->GetNode().Find("BtnSave")->ActiveSelf());
+    EXPECT_TRUE(screen->GetNode().Find("Content/BtnSave")->ActiveSelf());
     EXPECT_EQ(LiveToasts(), std::vector<std::string>{DrawDress::SAVE_FAILED_TOAST});
     // Painting goes on, and the next Save writes the picture.
     Stroke(skirt, skirt + engine::Vec2{-0.3f, 0});
@@ -192,32 +187,31 @@ TEST_F(DrawDressSaveTest, DiskFullSavesNothing) {
     EXPECT_TRUE(draw->IsComplete);  // swatches no longer respond
 }
 
-TEST_F(DrawDressSaveTest, TheDressUpButtonOpensTheDressUpScreenOnce) {
-    int opened = 0, shown = -2;
-    DrawDress::ShowDressUp.Set([&](int doll) { ++opened; shown = doll; });
-    DrawDress::HandDollsToDressUp = [] { return true; };
+TEST_F(DrawDressSaveTest, TheDressUpButtonTakesTheRoomDollsToTheDressUpScreenOnce) {
+    games->RoomData = {engine::TemplateRef("Rooms/Room00")};
+    games->LoadDataRoom(0);
+    Frames(1);
+    ASSERT_FALSE(games->ListDolls.empty());
+    games->ActiveCurrentRoom(false);
+    controller->IsDragCamera = false;
     DrawDress* screen = PaintAndSave();
     Frames(70);  // the palette slides away and the dress-up button comes
-    EXPECT_TRUE(screen->GetNode().Find("BtnDressUp")->ActiveSelf());
+    EXPECT_TRUE(screen->GetNode().Find("Content/BtnDressUp")->ActiveSelf());
     screen->OnClickDressUp();
     screen->OnClickDressUp();
     Frames(2);
-    DrawDress::ShowDressUp.Clear();
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(shown, -1);
+    EXPECT_EQ(navigator->DressUpShown, std::vector<int>{-1});
     EXPECT_TRUE(games->IsDressUp);
     EXPECT_EQ(draw->CurrentDress(), nullptr);
     EXPECT_EQ(world->FindObjectOfType<DrawDress>(), nullptr);
 }
 
-TEST_F(DrawDressSaveTest, DressUpThatCannotTakeTheDollsGoesBackToTheRoom) {
-    int backs = 0;
-    DrawDress::ShowGamePlay.Set([&] { ++backs; });
+TEST_F(DrawDressSaveTest, DressUpWithoutDollsToTakeGoesBackToTheRoom) {
     DrawDress* screen = PaintAndSave();
     screen->OnClickDressUp();
     Frames(2);
-    DrawDress::ShowGamePlay.Clear();
-    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(navigator->GamePlayShown, 1);
+    EXPECT_TRUE(navigator->DressUpShown.empty());
     EXPECT_FALSE(games->IsDressUp);
     EXPECT_EQ(draw->CurrentDress(), nullptr);
 }

@@ -4,7 +4,6 @@
 #include "PaintingFixture.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "ui/Toast.h"
 
 namespace {
 
@@ -76,22 +75,15 @@ TEST_F(PaintingContentTest, ALockedColourUnlocksOnlyWithAWatchedAd) {
     ASSERT_TRUE(locked->IsLock());
     EXPECT_TRUE(locked->GetNode().Find("Ads")->ActiveSelf());
     EXPECT_FALSE(swatch(2)->IsLock());
-    bool reward = false;
-    int asked = 0;
-    ColorPreview::ShowUnlockItem.Set([&](std::function<void(bool)> done) {
-        ++asked;
-        done(reward);
-    });
+    navigator->Reward = false;
     locked->OnClickItem();
     Frames(1);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(navigator->UnlockRequests, 1);
     EXPECT_TRUE(locked->IsLock());
     EXPECT_EQ(draw->IndexBrush(), 0);
     EXPECT_EQ(engine::Settings::Instance().GetInt("Unlock_ColorSpray3", 0), 0);
-    bool toast = false;
-    for (auto* t : world->FindObjectsOfType<Toast>()) toast = toast || t->Message() == ColorPreview::NO_ADS_TOAST;
-    EXPECT_TRUE(toast);
-    reward = true;
+    EXPECT_EQ(navigator->Toasts, std::vector<std::string>{ColorPreview::NO_ADS_TOAST});
+    navigator->Reward = true;
     locked->OnClickItem();
     Frames(1);
     EXPECT_FALSE(locked->IsLock());
@@ -107,7 +99,7 @@ TEST_F(PaintingContentTest, ALockedColourUnlocksOnlyWithAWatchedAd) {
     Tab(*screen, "Roller")->OnClickTab();
     EXPECT_TRUE(swatch(3)->IsLock());
     EXPECT_FALSE(swatch(4)->IsLock());
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(navigator->UnlockRequests, 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeNavigator.h"
 #include "app/GameBootstrap.h"
 #include "core/SingletonRegistry.h"
 #include "core/UserData.h"
@@ -26,6 +27,8 @@
 #include "engine/time/DelayedCalls.h"
 #include "engine/time/Routines.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "painting/ColorPreview.h"
 #include "painting/DrawDress.h"
 #include "painting/DrawManager.h"
@@ -39,7 +42,7 @@
 // The painting set-up of the game scene on a small headless canvas (90 x 160, the main
 // camera seeing 10 units tall at the origin): the game's own painting prefab, dress
 // templates, colours and screen from content/, a games manager with the 14 painted-dress
-// materials, and a camera controller with the room view off and finger scrolling off,
+// materials, a recording screen navigator, and a camera controller with the room view off and finger scrolling off,
 // as while the draw-dress screen is open.
 class PaintingFixture : public ::testing::Test {
 protected:
@@ -78,6 +81,11 @@ protected:
         games = GamesManager::Instance();
         for (int i = 0; i < 14; ++i)
             games->ListMaterial().push_back(engine::MaterialLibrary::Get("Materials/DressCustom" + std::to_string(i)));
+        navigator = std::make_unique<FakeNavigator>();
+        canvas = world->CreateNode("Canvas");
+        canvas->SetLayer(engine::Layers::NameToLayer("UI"));
+        canvas->AddComponent<engine::CanvasScaler>()->ReferenceResolution = {720, 1280};
+        canvas->AddComponent<engine::Canvas>();
         engine::Node* node = engine::Instantiate("Prefabs/Painting/DrawManager");
         ASSERT_NE(node, nullptr);
         draw = node->GetComponent<DrawManager>();
@@ -85,10 +93,9 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        ColorPreview::ShowUnlockItem.Clear();
         DrawDress::FreeMegabytes = nullptr;
-        DrawDress::HandDollsToDressUp = nullptr;
         while (!world->Roots().empty()) world->DestroyImmediate(world->Roots().back().get());
+        navigator.reset();
         tweens.reset();
         calls.reset();
         routines.reset();
@@ -109,7 +116,7 @@ protected:
     // Opens the draw-dress screen on the stored template, as the navigator does.
     DrawDress* OpenScreen() {
         games->LoadDataDrawDress();
-        engine::Node* node = engine::Instantiate("Scenes/DrawDress");
+        engine::Node* node = engine::Instantiate("Scenes/DrawDress", canvas);
         if (!node) return nullptr;
         DrawDress* screen = node->GetComponent<DrawDress>();
         screen->SetData();
@@ -117,7 +124,7 @@ protected:
         return screen;
     }
     TabToolDraw* Tab(DrawDress& screen, const char* tool) {
-        engine::Node* n = screen.GetNode().Find(std::string("PanelRight/Tab") + tool);
+        engine::Node* n = screen.GetNode().Find(std::string("Content/PanelRight/Tab") + tool);
         return n ? n->GetComponent<TabToolDraw>() : nullptr;
     }
     ColorPreview* Swatch(int i) {
@@ -195,6 +202,8 @@ protected:
     std::unique_ptr<engine::Routines> routines;
     std::unique_ptr<engine::DelayedCalls> calls;
     std::unique_ptr<engine::tween::Tweens> tweens;
+    std::unique_ptr<FakeNavigator> navigator;
+    engine::Node* canvas = nullptr;
     engine::Camera* camera = nullptr;
     CameraController* controller = nullptr;
     GamesManager* games = nullptr;
