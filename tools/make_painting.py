@@ -265,16 +265,36 @@ def template(index):
         "children": children})
 
 
+DOLL_SKELETON = os.path.join(ROOT, "Skeletons", "Dolls", "Doll.json")
+
+
+def dress_skeleton():
+    """The painted-dress model: the doll's bones and poses, and one slot on the body bone
+    that shows the saved picture (the slot's material supplies it)."""
+    with open(DOLL_SKELETON, encoding="utf-8") as f:
+        doll = json.load(f)
+    animations = {}
+    for name, anim in doll["animations"].items():
+        kept = {k: v for k, v in anim.items() if k in ("duration", "bones")}
+        animations[name] = kept
+    put_json("Skeletons/DressCustom/DressCustom.json", {
+        "name": "DressCustom",
+        "bones": doll["bones"],
+        "slots": [{"name": "dress", "bone": "body", "attachment": "dress"}],
+        "skins": {"default": {"dress": {"dress": {"sprite": "Sprites/Painting/PictureFrame.svg",
+                                                 "x": 0, "y": 0.02, "width": 1.5, "height": 1.5}}}},
+        "animations": animations})
+
+
 def custom_dress(index):
     dress_id = 35 + index
-    # The picture is the frame of its template; a doll's dress is about 1.4 units tall.
-    half = FRAMES[index][0]
-    scale = 1.45 / (2 * half * 0.9)
+    # Laid over the doll like its own model (the doll's model stands 1.25 below its origin);
+    # the doll gives it the material of slot `index`, which puts the saved picture on it.
     put_json("TemplateDress/Custom/Dress%d.json" % dress_id, {
         "name": "Dress%d" % dress_id,
-        "children": [{"name": "Picture", "position": [0, 0.55], "scale": [r(scale), r(scale)],
-                      "components": [{"class": "SpriteRenderer", "Sprite": "Sprites/Painting/PictureFrame.svg@128",
-                                      "SortingOrder": 1, "Material": "Materials/DressCustom%d" % index}]}]})
+        "children": [{"name": "Model", "position": [0, -1.25, 0],
+                      "components": [{"class": "SkeletonAnimation", "SkeletonData": "Skeletons/DressCustom/DressCustom",
+                                      "InitialAnimation": "idle", "Loop": True, "SortingOrder": 121}]}]})
 
 
 # ---------------------------------------------------------------- colours and brushes
@@ -516,6 +536,7 @@ def draw_screen():
             ])]})
 
 def build():
+    dress_skeleton()
     for i in range(14):
         template(i)
         custom_dress(i)

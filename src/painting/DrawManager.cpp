@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/UserData.h"
 #include "engine/content/Instantiate.h"
@@ -18,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/StateDump.h"
 #include "engine/scene/World.h"
 #include "engine/store/Files.h"
 #include "engine/time/Routines.h"
@@ -78,6 +80,10 @@ void DrawManager::Awake() {
     SetupMaterials();
     LoadColorSets();
     ActiveCanvasCustom(false);
+    engine::StateDump::Register(DUMP_MEMBER, [] {
+        DrawManager* self = IfExists();
+        return self ? self->DumpState() : nlohmann::ordered_json();
+    });
     GamesManager::LoadDress.Set([](int index) {
         if (DrawManager* self = IfExists()) self->LoadDress(index);
     });
@@ -92,6 +98,7 @@ void DrawManager::OnDestroy() {
     if (engine::Camera* c = _cameraDraw.Get()) c->SetTargetTexture(nullptr);
     GamesManager::LoadDress.Clear();
     Singleton<DrawManager>::OnDestroy();
+    if (!Exists()) engine::StateDump::Unregister(DUMP_MEMBER);
 }
 
 void DrawManager::BuildTargets() {
@@ -466,6 +473,34 @@ engine::TexturePtr DrawManager::CaptureComposite(int side) {
 
 void DrawManager::WipePaint() {
     if (_renderDraw) _renderDraw->Clear(engine::Color::Clear());
+}
+
+// What the automation dump shows of painting: the open template, tool and swatch, the
+// three flags, how much of the paint target holds paint, and the pictures on disk.
+nlohmann::ordered_json DrawManager::DumpState() const {
+    nlohmann::ordered_json j;
+    const DressDrawable* dress = _currentDress.Get();
+    j["template"] = dress ? dress->Id() : -1;
+    const TabToolDraw* tab = _selectedTab.Get();
+    j["tool"] = tab ? std::string(Configs::TypeToolName(tab->Type())) : std::string();
+    j["swatch"] = _indexBrush;
+    j["IsDraw"] = IsDraw;
+    j["IsSaveImage"] = IsSaveImage;
+    j["IsComplete"] = IsComplete;
+    j["maskedPart"] = _nameStringMaskPre;
+    j["paintedFraction"] = dress ? PaintedFraction() : 0.0f;
+    auto pictures = nlohmann::ordered_json::array();
+    for (int id = Const::MIN_ID_DRESS_CUSTOM; id <= Const::MAX_ID_DRESS; ++id) {
+        const std::string path = GamesManager::PicturePath(id);
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path, ec);
+        if (ec) continue;
+        pictures.push_back({{"index", id - Const::MIN_ID_DRESS_CUSTOM},
+                            {"file", std::filesystem::path(path).filename().string()},
+                            {"size", size}});
+    }
+    j["pictures"] = std::move(pictures);
+    return j;
 }
 
 float DrawManager::PaintedFraction() const {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Configs.h"
 #include "core/Singleton.h"
 #include "engine/content/TemplateRef.h"
@@ -45,6 +47,7 @@ public:
     using Callback = std::function<void()>;
     using SaveCallback = std::function<void(bool saved)>;
 
+    static constexpr const char* DUMP_MEMBER = "draw";
     static constexpr int COMBINE_SIZE = 512;
     static constexpr float TEXTURE_CAMERA_SIZE = 2.56f;
     static constexpr float TEXTURE_CAMERA_Z = -10;
@@ -89,6 +92,7 @@ public:
     Configs::SOUND_TYPE ToolSound() const { return _tempSound; }
     // Share of the paint target's pixels holding paint (0 without a renderer).
     float PaintedFraction() const;
+    nlohmann::ordered_json DumpState() const;
     // Bakes started and bakes that were superseded before they could apply.
     int BakesStarted() const { return _bakesStarted; }
     int BakesDiscarded() const { return _bakesDiscarded; }

@@ -3,6 +3,7 @@
 
 #include "PaintingFixture.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
@@ -44,12 +45,12 @@ TEST_F(PaintingContentTest, EveryTemplateHasNamedPartsAndAnOutline) {
         EXPECT_NE(std::find(names.begin(), names.end(), "Skirt"), names.end());
         EXPECT_NE(std::find(names.begin(), names.end(), "Bodice"), names.end());
         world->DestroyImmediate(node);
-        // The painted-dress model dolls wear draws its slot's material.
+        // The painted-dress model dolls wear: the doll's bones with one picture slot.
         engine::Node* model = engine::Instantiate("TemplateDress/Custom/Dress" + std::to_string(id));
         ASSERT_NE(model, nullptr);
-        auto* picture = model->GetComponentInChildren<engine::SpriteRenderer>();
-        ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->GetMaterial(), games->ListMaterial()[size_t(id - 35)]);
+        auto* skeleton = model->GetComponentInChildren<engine::SkeletonAnimation>();
+        ASSERT_NE(skeleton, nullptr);
+        EXPECT_TRUE(skeleton->BoneWorldPosition("body").has_value());
         world->DestroyImmediate(model);
     }
 }
