@@ -12,7 +12,11 @@
 #include "engine/time/DelayedCalls.h"
 #include "engine/scene/World.h"
 #include "engine/store/Settings.h"
+#include "engine/store/DataFolder.h"
+#include "props/PropUnlock.h"
 #include "room/GamesManager.h"
+#include "sdk/MediationManager.h"
+#include "sdk/SdkStateDump.h"
 #include "engine/content/Instantiate.h"
 #include "services/LocalRemoteConfig.h"
 #include "screens/UIManager.h"
@@ -52,11 +56,17 @@ bool GameBootstrap::Start(const AppOptions& options) {
     UserData::SeedStartValues();
     engine::World& world = engine::World::Get();
     gAds = std::make_unique<services::TestAdNetwork>(world);
-    gConsent = std::make_unique<services::TestConsentForm>(world);
+    gConsent = std::make_unique<services::TestConsentForm>(
+        world, services::TestConsentForm::ReadOutcome(engine::DataFolder::Current()));
     gRemoteConfig = std::make_unique<services::LocalRemoteConfig>(world, options.RemoteConfigFile);
     engine::TemplateSceneLoader::Install(world);
     ToolManager::SetOutputFolder(options.ToolDir);
     if (!engine::Instantiate(SDK_TEMPLATE)) spdlog::error("the SDK layer '{}' could not be made; no ads or events", SDK_TEMPLATE);
+    PellimarSDK::SdkStateDump::Register();
+    // Locked props ask the ad layer straight for a rewarded ad.
+    PropUnlock::ShowRewarded.Set([](PropUnlock::Done done) {
+        if (auto* mediation = PellimarSDK::MediationManager::Instance()) mediation->ShowRewarded(std::move(done));
+    });
     std::string scene = options.Scene;
     if (scene.empty()) scene = options.Castle ? GAMEPLAY_SCENE : TITLE_SCENE;
     if (!world.LoadScene(scene)) {
@@ -69,6 +79,8 @@ bool GameBootstrap::Start(const AppOptions& options) {
         return false;
     }
     if (options.Castle) {
+        // Started straight in a room there is no start-up loading to wait for.
+        GameManagerData::Instance()->IsLoadDone = true;
         GamesManager* games = GamesManager::Instance();
         if (!games) {
             spdlog::error("the scene '{}' has no games manager to open castle {}", scene, *options.Castle);
@@ -90,6 +102,7 @@ bool GameBootstrap::Start(const AppOptions& options) {
 }
 
 void GameBootstrap::Stop() {
+    PropUnlock::ShowRewarded.Clear();
     gRemoteConfig.reset();
     gConsent.reset();
     gAds.reset();

@@ -1,6 +1,7 @@
 #pragma once
 #include "sdk/IAdMobBanner.h"
 #include "sdk/IAdScreens.h"
+#include "sdk/IConsentSdk.h"
 #include "sdk/IAppOpenAdManager.h"
 #include "sdk/IMediationManager.h"
 #include "sdk/IMobileAds.h"
@@ -22,6 +23,7 @@ public:
     static IAdMobBanner* Banner() { return _banner; }
     static IAdScreens* Screens() { return _screens; }
     static IRemoteConfigService* RemoteConfig() { return _remoteConfig; }
+    static IConsentSdk* Consent() { return _consent; }
 
     static void SetMobileAds(IMobileAds* p) { _mobileAds = p; }
     static void SetUMP(IUMPManager* p) { _ump = p; }
@@ -30,6 +32,7 @@ public:
     static void SetBanner(IAdMobBanner* p) { _banner = p; }
     static void SetScreens(IAdScreens* p) { _screens = p; }
     static void SetRemoteConfig(IRemoteConfigService* p) { _remoteConfig = p; }
+    static void SetConsent(IConsentSdk* p) { _consent = p; }
 
     // Clears each slot that still points at `owner` (an implementation going away).
     template <class P>
@@ -44,6 +47,7 @@ public:
         clear(_banner);
         clear(_screens);
         clear(_remoteConfig);
+        clear(_consent);
     }
 
 private:
@@ -54,6 +58,7 @@ private:
     static inline IAdMobBanner* _banner = nullptr;
     static inline IAdScreens* _screens = nullptr;
     static inline IRemoteConfigService* _remoteConfig = nullptr;
+    static inline IConsentSdk* _consent = nullptr;
 };
 
 }  // namespace PellimarSDK

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/content/Registry.h"
+#include "sdk/AdMobBanner.h"
 #include "sdk/AdRevenue.h"
 #include "sdk/AdStack.h"
 #include "sdk/Banner.h"
@@ -79,6 +80,7 @@ void MediationManager::InitializeMediation() {
             _bannerWanted = false;
             InitBanner();
         }
+        if (AdMobBanner* collapsible = AdMobBanner::IfExists()) collapsible->OnAdsAllowed();
     } catch (const std::exception& e) {
         PL_Utils::Log(std::string("mediation set-up failed: ") + e.what(), PL_Utils::LogType::Error);
     }

@@ -42,8 +42,6 @@ public:
     static inline bool IsSkipResumeAds = false;
     static inline engine::Signal<bool> onAdsStateChange;
 
-    static MediationManager* IfExists() { return Exists() ? Instance() : nullptr; }
-
     // IMediationManager
     void InitializeMediation() override;
     void ShowBanner(bool isEnable) override;

@@ -34,6 +34,8 @@ public:
         return Held();
     }
     static bool Exists() { return Held() != nullptr; }
+    // The instance when one is held; never creates one.
+    static T* IfExists() { return Held(); }
     static void Reset() { _instance = nullptr; }
     static bool IsQuit() { return _isQuit; }
 

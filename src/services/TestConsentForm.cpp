@@ -1,5 +1,8 @@
 #include "services/TestConsentForm.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/scene/StateDump.h"
@@ -7,21 +10,25 @@
 
 namespace services {
 
+using Outcome = TestConsentForm::Outcome;
+
 namespace {
-void RunGuarded(const std::function<void()>& fn, const char* what) {
+constexpr Outcome ALL[] = {Outcome::NotRequired, Outcome::Obtained, Outcome::Denied, Outcome::InfoError,
+                           Outcome::InfoErrorCanRequest, Outcome::FormError, Outcome::Never};
+
+void RunGuarded(const PellimarSDK::IConsentSdk::Done& fn, std::optional<std::string> error) {
     if (!fn) return;
     try {
-        fn();
+        fn(std::move(error));
     } catch (const std::exception& e) {
-        spdlog::error("consent form: {} failed: {}", what, e.what());
+        spdlog::error("consent form: completion failed: {}", e.what());
     }
 }
 }  // namespace
 
-TestConsentForm::TestConsentForm(engine::World& world, Outcome outcome)
-    : _world(&world), _queue(world), _outcome(outcome) {
+TestConsentForm::TestConsentForm(engine::World& world, Outcome outcome) : _queue(world), _outcome(outcome) {
     _current = this;
-    PellimarSDK::AdStack::SetUMP(this);
+    PellimarSDK::AdStack::SetConsent(this);
     engine::StateDump::Register("consent", [] {
         return _current ? _current->Dump() : nlohmann::ordered_json(nullptr);
     });
@@ -41,36 +48,62 @@ const char* TestConsentForm::OutcomeName(Outcome outcome) {
         case Outcome::Obtained: return "Obtained";
         case Outcome::Denied: return "Denied";
         case Outcome::InfoError: return "InfoError";
+        case Outcome::InfoErrorCanRequest: return "InfoErrorCanRequest";
+        case Outcome::FormError: return "FormError";
+        case Outcome::Never: return "Never";
     }
     return "Unknown";
 }
 
-void TestConsentForm::InitUMP(std::function<void()> callback, std::function<void()> pauseFunc,
-                              std::function<void()> resumeFunc) {
-    _callback = std::move(callback);
-    _pauseFunc = std::move(pauseFunc);
-    _resumeFunc = std::move(resumeFunc);
+Outcome TestConsentForm::ReadOutcome(const std::filesystem::path& folder) {
+    std::ifstream in(folder / FILE_NAME, std::ios::binary);
+    if (!in) return Outcome::NotRequired;
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!json.is_discarded() && json.is_object() && json.contains("outcome") && json["outcome"].is_string())
+        for (Outcome o : ALL)
+            if (json["outcome"].get<std::string>() == OutcomeName(o)) return o;
+    spdlog::warn("consent form: {} names no known outcome; no form is needed", (folder / FILE_NAME).string());
+    return Outcome::NotRequired;
+}
+
+void TestConsentForm::RequestConsentInfoUpdate(const RequestParameters& parameters, Done done) {
     _status.clear();
-    Record("consent.request");
-    _queue.Post([this] {
-        if (_outcome == Outcome::InfoError) {
+    _underAgeTagged = parameters.TagForUnderAgeOfConsent;
+    Record(std::string("consent.request") + (parameters.TagForUnderAgeOfConsent ? " under-age" : ""));
+    _queue.Post([this, done = std::move(done)] {
+        if (_outcome == Outcome::InfoError || _outcome == Outcome::InfoErrorCanRequest) {
+            _canRequestAds = _outcome == Outcome::InfoErrorCanRequest;
+            _status = OutcomeName(_outcome);
             Record("consent.info-error");
-            Finish(true);  // ads are initialised anyway, the game never paused
+            RunGuarded(done, "consent information could not be updated");
             return;
         }
         Record("consent.info-updated");
-        Pause();
-        if (_outcome == Outcome::NotRequired) {
-            Resume();
-            Finish(true);
-            return;
-        }
-        Record("consent.form-shown");
-        _queue.Post([this] {
-            Record("consent.form-dismissed");
-            Resume();
-            Finish(_outcome == Outcome::Obtained);
-        });
+        RunGuarded(done, std::nullopt);
+    });
+}
+
+void TestConsentForm::LoadAndShowConsentFormIfRequired(Done done) {
+    if (_outcome == Outcome::NotRequired) {
+        _canRequestAds = true;
+        _status = OutcomeName(_outcome);
+        Record("consent.status " + _status);
+        RunGuarded(done, std::nullopt);  // no form: answered within the same completion
+        return;
+    }
+    _formShown = true;
+    Record("consent.form-shown");
+    if (_outcome == Outcome::Never) return;
+    _queue.Post([this, done = std::move(done)] {
+        _formShown = false;
+        _status = OutcomeName(_outcome);
+        _canRequestAds = _outcome == Outcome::Obtained;
+        Record("consent.form-dismissed");
+        Record("consent.status " + _status);
+        RunGuarded(done, _outcome == Outcome::FormError ? std::optional<std::string>("the form could not be shown")
+                                                        : std::nullopt);
     });
 }
 
@@ -78,26 +111,11 @@ nlohmann::ordered_json TestConsentForm::Dump() const {
     nlohmann::ordered_json out;
     out["outcome"] = OutcomeName(_outcome);
     out["status"] = _status;
+    out["formShown"] = _formShown;
     out["canRequestAds"] = _canRequestAds;
+    out["underAgeTagged"] = _underAgeTagged;
     out["events"] = _events;
     return out;
-}
-
-void TestConsentForm::Pause() {
-    _world->Clock().TimeScale = 0;
-    RunGuarded(_pauseFunc, "pause step");
-}
-
-void TestConsentForm::Resume() {
-    _world->Clock().TimeScale = 1;
-    RunGuarded(_resumeFunc, "resume step");
-}
-
-void TestConsentForm::Finish(bool canRequestAds) {
-    _canRequestAds = canRequestAds;
-    _status = OutcomeName(_outcome);
-    Record("consent.status " + _status);
-    if (canRequestAds) RunGuarded(_callback, "continuation");
 }
 
 void TestConsentForm::Record(std::string event) {

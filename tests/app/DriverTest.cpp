@@ -227,10 +227,15 @@ TEST_F(DriverTest, FirstStartSeedsTheStoreAndARestartKeepsIt) {
     EXPECT_EQ(first["prefs"]["nightOrDay"], 0);  // ten in the morning
     // The ad chain ran in order: the SDK started, consent settled, the mediation's first loads.
     EXPECT_EQ(first["adNetwork"]["events"],
-              json::array({"ads.init", "ads.ready", "request-configuration", "load interstitial test/interstitial/high",
-                           "load rewarded test/rewarded/high"}));
+              json::array({"ads.init", "ads.ready", "load app_open test/app-open", "request-configuration",
+                           "load interstitial test/interstitial/high", "load rewarded test/rewarded/high"}));
     ASSERT_EQ(Play(script, "--clock \"2026-05-01 10:00\""), 0) << errors;
-    EXPECT_EQ(Read("state.json")["prefs"], first["prefs"]);
+    json second = Read("state.json")["prefs"];
+    EXPECT_EQ(second["currentAOA"], 2) << "one more app-open start";
+    json expected = first["prefs"];
+    second.erase("currentAOA");
+    expected.erase("currentAOA");
+    EXPECT_EQ(second, expected);
     ASSERT_EQ(Play(script, "--clock \"2026-05-01 21:30\""), 0) << errors;
     EXPECT_EQ(Read("state.json")["prefs"]["nightOrDay"], 1);
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/AppSettings.h"
 #include "engine/scene/StateDump.h"
 #include "sdk/AdStack.h"
+#include "sdk/UMPManager.h"
 #include "services/TestAdNetwork.h"
 #include "services/TestConsentForm.h"
 
@@ -57,6 +58,7 @@ protected:
         ads = std::make_unique<TestAdNetwork>(World());
         consent = std::make_unique<TestConsentForm>(World(), outcome);
         managers = std::make_unique<RecordingAdManagers>();
+        World().CreateNode("UMPManager")->AddComponent<PellimarSDK::UMPManager>();
     }
     std::unique_ptr<RecordingAdManagers> managers;
     GameManagerData* Create() {
@@ -112,7 +114,7 @@ TEST_F(GameManagerDataTest, AdChainRunsInOrderOneStepPerCompletion) {
     Frames(1);  // first frame: the ads SDK is asked
     EXPECT_EQ(ads->Events(), (std::vector<std::string>{"ads.init"}));
     Frames(1);  // SDK ready -> consent requested
-    EXPECT_EQ(consent->Events(), (std::vector<std::string>{"consent.request"}));
+    EXPECT_EQ(consent->Events(), (std::vector<std::string>{"consent.request under-age"}));
     EXPECT_TRUE(managers->Events.empty());
     Frames(1);  // consent settled -> app-open ads, then mediation
     EXPECT_EQ(ads->Events(), (std::vector<std::string>{"ads.init", "ads.ready"}));
@@ -137,7 +139,9 @@ TEST_F(GameManagerDataTest, ConsentFormPausesTheGameAndItsOutcomeDecidesTheRest)
     const Case cases[] = {
         {TestConsentForm::Outcome::Obtained, true, true},
         {TestConsentForm::Outcome::Denied, false, true},
-        {TestConsentForm::Outcome::InfoError, true, false},
+        // A consent error starts ads only while the consent SDK still says they may be requested.
+        {TestConsentForm::Outcome::InfoError, false, false},
+        {TestConsentForm::Outcome::InfoErrorCanRequest, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(TestConsentForm::OutcomeName(c.Outcome));
