@@ -20,8 +20,10 @@ namespace {
 class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps runs of the suite from other build trees out of each other's way.
         dir = fs::temp_directory_path() /
-              ("playhouse-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("playhouse-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
