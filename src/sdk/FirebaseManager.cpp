@@ -1,6 +1,7 @@
 #include "sdk/FirebaseManager.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include "engine/content/Registry.h"
 #include "engine/store/Settings.h"
@@ -253,7 +254,7 @@ void FirebaseManager::LogEvent(const std::string& name, const nlohmann::ordered_
     RcService* service = Service();
     if (_isReady && service) {
         service->LogEvent(name, parameters);
-        PL_Utils::Log("Log event: " + name);
+        spdlog::debug("{}Log event: {}", PL_Utils::LOG_PREFIX, name);
         return;
     }
     _listTempEventFirebase.push_back(name);

@@ -40,12 +40,20 @@ void EventLog::Append(const std::string& name, Json values) {
 
 bool EventLog::WriteLine(const std::string& line) {
     const auto path = engine::DataFolder::Current() / _fileName;
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    if (out) {
-        out << line << '\n';
-        out.flush();
+    std::error_code ec;
+    // A file removed or moved away since (a new data folder at the same place) is opened anew.
+    if (!_out.is_open() || path != _openPath || !_out || !std::filesystem::exists(path, ec)) {
+        _out.close();
+        _out.clear();
+        _out.open(path, std::ios::app | std::ios::binary);
+        _openPath = path;
     }
-    if (!out) {
+    if (_out) {
+        _out << line << '\n';
+        _out.flush();
+    }
+    if (!_out) {
+        _out.close();
         if (!_failing) spdlog::warn("{}: cannot append to {}; events are kept in memory only", _label, path.string());
         _failing = true;
         return false;

@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,8 @@ namespace services {
 // The shared body of the local analytics and attribution recorders: every event is kept in
 // memory for the state dump and appended as one JSON line to a file in the current data
 // folder ({"name":..., "values":{...}, "time": real seconds, "clock": local clock text}).
-// The file is opened per event (events are rare), so a changed data folder is followed.
+// The file stays open between events and is opened again when the data folder changes; each
+// line is flushed as it is written.
 // A write failure is logged once per run of failures and never stops the game.
 class EventLog {
 public:
@@ -38,6 +41,9 @@ private:
     std::string _label;
     std::vector<Entry> _entries;
     bool _failing = false;
+    // Kept open between events while the data folder stays the same.
+    std::ofstream _out;
+    std::filesystem::path _openPath;
 };
 
 }  // namespace services
