@@ -32,8 +32,9 @@ TEST(DriverFlowTest, TitleToCastleZeroAndBackToTheMapThenAnotherCastle) {
            "dump " << p("again.json") << "\n"
            "tap node Castle1\nwait 2.2\n"
            "dump " << p("castle1.json") << "\n";
-    // No interstitial covers the way back in this run.
-    std::ofstream(dir / "test_ads.json") << R"({"units": {"test/interstitial/high": {"result": "no_fill"},
+    // No interstitial covers the way back in this run, and no app-open ad the title.
+    std::ofstream(dir / "test_ads.json") << R"({"units": {"test/app-open": {"result": "no_fill"},
+        "test/interstitial/high": {"result": "no_fill"},
         "test/interstitial/medium": {"result": "no_fill"}, "test/interstitial/all": {"result": "no_fill"}}})";
     const std::string cmd = std::string(PLAYHOUSE_BINARY) + " --headless --log-level warn --size 90x160 --clock \"2026-05-01 10:00\" --data-dir " +
                             dir.string() + " --script " + (dir / "play.script").string() + " 2>" + p("err.txt");

@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -28,6 +30,10 @@ protected:
     // Starts the game; `prepare` may write files into the data folder first.
     void Start(const std::string& scene = "", std::optional<int> castle = std::nullopt,
                const std::string& clock = "2026-05-01 10:00") {
+        // The app-open test ad would cover the start-up (it has tests of its own): none here,
+        // unless the test scripted the test-ad network itself.
+        if (!std::filesystem::exists(_temp.Path() / "test_ads.json"))
+            std::ofstream(_temp.Path() / "test_ads.json") << R"({"units": {"test/app-open": {"result": "no_fill"}}})";
         app::AppOptions o;
         o.DataDir = _temp.Path().string();
         o.Headless = true;
