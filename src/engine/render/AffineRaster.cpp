@@ -11,8 +11,10 @@ namespace engine {
 
 namespace {
 
+#define PLAYHOUSE_INLINE inline __attribute__((always_inline))
+
 // Colour channels times alpha (rounded down, so a channel never exceeds its alpha).
-inline uint32_t Premultiply(uint32_t p) {
+PLAYHOUSE_INLINE uint32_t Premultiply(uint32_t p) {
     const uint32_t a = p >> 24;
     if (a == 255) return p;
     if (a == 0) return 0;
@@ -21,7 +23,7 @@ inline uint32_t Premultiply(uint32_t p) {
 }
 
 // a + (b - a) * f / 256 on all four channels at once; f in 0..255.
-inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
+PLAYHOUSE_INLINE uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
     if (a == b) return a;
     const uint32_t g = 256 - f;
     const uint32_t rb = ((((a & 0xFF00FFu) * g) + ((b & 0xFF00FFu) * f)) >> 8) & 0xFF00FFu;
@@ -30,12 +32,21 @@ inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
 }
 
 // x * f / 255, rounded, on the two channels of a 0x00FF00FF lane pair.
-inline uint32_t ScaleLanes(uint32_t lanes, uint32_t f) {
+PLAYHOUSE_INLINE uint32_t ScaleLanes(uint32_t lanes, uint32_t f) {
     const uint32_t t = lanes * f;
     return ((t + 0x800080u + ((t >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
 }
 
-inline uint32_t Add(uint32_t s, uint32_t d, bool addAlpha) {
+// Premultiplied source over a target pixel.
+PLAYHOUSE_INLINE uint32_t OverPixel(uint32_t s, uint32_t d) {
+    const uint32_t sa = s >> 24;
+    if (sa == 0) return d;
+    if (sa == 255) return s;
+    const uint32_t inv = 255 - sa;
+    return s + (ScaleLanes(d & 0xFF00FFu, inv) | (ScaleLanes((d >> 8) & 0xFF00FFu, inv) << 8));
+}
+
+PLAYHOUSE_INLINE uint32_t Add(uint32_t s, uint32_t d, bool addAlpha) {
     auto sat = [](uint32_t x, uint32_t y) { return std::min(255u, x + y); };
     const uint32_t r = sat((s >> 16) & 255, (d >> 16) & 255);
     const uint32_t g = sat((s >> 8) & 255, (d >> 8) & 255);
@@ -44,7 +55,7 @@ inline uint32_t Add(uint32_t s, uint32_t d, bool addAlpha) {
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
-inline uint32_t Tinted(uint32_t s, const uint32_t t[4]) {
+PLAYHOUSE_INLINE uint32_t Tinted(uint32_t s, const uint32_t t[4]) {
     const uint32_t r = (((s >> 16) & 255) * t[0]) >> 8;
     const uint32_t g = (((s >> 8) & 255) * t[1]) >> 8;
     const uint32_t b = ((s & 255) * t[2]) >> 8;
@@ -77,7 +88,7 @@ bool RowSpan(const PaintOp& op, double yc, double& left, double& right) {
 
 // The four taps around a tap position, premultiplied and mixed (texel centres on whole
 // numbers of the 16.16 position).
-inline uint32_t Bilinear(const uint32_t* p, int pitch, uint32_t su, uint32_t sv, int right, int down) {
+PLAYHOUSE_INLINE uint32_t Bilinear(const uint32_t* p, int pitch, uint32_t su, uint32_t sv, int right, int down) {
     const uint32_t t00 = p[0], t10 = p[right], t01 = p[down], t11 = p[down + right];
     if (t00 == t10 && t01 == t11 && t00 == t01) return Premultiply(t00);  // a flat patch: the texel itself
     (void)pitch;
@@ -86,14 +97,14 @@ inline uint32_t Bilinear(const uint32_t* p, int pitch, uint32_t su, uint32_t sv,
 }
 
 template <bool kTinted, bool kAdditive>
-inline void Put(const PaintOp& op, uint32_t s, uint32_t& d, bool premultipliedTarget) {
+PLAYHOUSE_INLINE void Put(const PaintOp& op, uint32_t s, uint32_t& d, bool premultipliedTarget) {
     if constexpr (kTinted) s = Tinted(s, op.Tint);
     if constexpr (kAdditive) {
         if (s != 0) d = Add(s, d, premultipliedTarget);
     } else {
         const uint32_t a = s >> 24;
         if (a == 255) d = s;
-        else if (a != 0) d = AffineRaster::Over(s, d);
+        else if (a != 0) d = OverPixel(s, d);
     }
 }
 
@@ -140,7 +151,7 @@ void FillSpan(const PaintOp& op, uint32_t* row, int x0, int x1, bool premultipli
     } else if (s >> 24 == 255) {
         std::fill(row + x0, row + x1, s);
     } else if (s >> 24 != 0) {
-        for (int x = x0; x < x1; ++x) row[x] = AffineRaster::Over(s, row[x]);
+        for (int x = x0; x < x1; ++x) row[x] = OverPixel(s, row[x]);
     }
 }
 
@@ -150,15 +161,11 @@ PixelBox Rows(const PixelBox& box, int rowsFrom, int rowsTo) {
 
 uint32_t* Row(const PaintTarget& t, int y) { return t.Pixels + static_cast<std::ptrdiff_t>(y) * t.Pitch; }
 
+#undef PLAYHOUSE_INLINE
+
 }  // namespace
 
-uint32_t AffineRaster::Over(uint32_t s, uint32_t d) {
-    const uint32_t sa = s >> 24;
-    if (sa == 0) return d;
-    if (sa == 255) return s;
-    const uint32_t inv = 255 - sa;
-    return s + (ScaleLanes(d & 0xFF00FFu, inv) | (ScaleLanes((d >> 8) & 0xFF00FFu, inv) << 8));
-}
+uint32_t AffineRaster::Over(uint32_t s, uint32_t d) { return OverPixel(s, d); }
 
 void AffineRaster::Polygon(const PaintOp& op, const PaintTarget& target, int rowsFrom, int rowsTo) {
     const PixelBox box = Rows(op.Box, rowsFrom, rowsTo);
@@ -220,7 +227,7 @@ void AffineRaster::Composite(const PaintOp& mask, const PaintTarget& scratch, co
         const uint32_t* src = Row(scratch, y);
         uint32_t* dst = Row(target, y);
         for (int x = box.X0; x < box.X1; ++x)
-            if ((cov[x] != 0) == mask.Inside) dst[x] = Over(src[x], dst[x]);
+            if ((cov[x] != 0) == mask.Inside) dst[x] = OverPixel(src[x], dst[x]);
     }
 }
 

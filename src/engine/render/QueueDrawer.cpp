@@ -57,6 +57,11 @@ bool IsAxisAligned(const SDL_FPoint p[4]) {
 void QueueDrawer::SetRenderer(SDL_Renderer* renderer, uint64_t epoch) {
     _renderer = renderer;
     _epoch = epoch;
+    _batchVertices.clear();
+    _batchIndices.clear();
+    _geometryCalls = 0;
+    SDL_RendererInfo info{};
+    _gpu = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SDL_Texture* QueueDrawer::TextureFor(const DrawCommand& cmd, const Pass& pass, float drawnWidth, bool* opaque,
@@ -127,13 +132,20 @@ SDL_Rect QueueDrawer::ClipPixels(const DrawCommand& cmd, const Pass& pass) const
 
 bool QueueDrawer::ApplyClip(const DrawCommand& cmd, const Pass& pass) {
     if (!cmd.Clip) {
-        if (_clipOn) SDL_RenderSetClipRect(_renderer, nullptr);
+        if (_clipOn) {
+            FlushBatch();
+            SDL_RenderSetClipRect(_renderer, nullptr);
+        }
         _clipOn = false;
         return true;
     }
     const SDL_Rect r = ClipPixels(cmd, pass);
     // SDL takes an empty clip box as "no clipping": an empty viewport shows nothing instead.
     if (r.w == 0 || r.h == 0) return false;
+    SDL_Rect current{};
+    SDL_RenderGetClipRect(_renderer, &current);
+    if (_clipOn && SDL_RectEquals(&current, &r)) return true;
+    FlushBatch();
     SDL_RenderSetClipRect(_renderer, &r);
     _clipOn = true;
     return true;
@@ -275,11 +287,40 @@ bool QueueDrawer::Paint(const RenderQueue& queue, const DrawCommand& cmd, const 
     return true;
 }
 
-void QueueDrawer::Geometry(SDL_Texture* tex, const SDL_Vertex* vertices, int count, const int* indices, int indexCount) {
-    if (count > 0 && indexCount > 0) SDL_RenderGeometry(_renderer, tex, vertices, count, indices, indexCount);
+bool QueueDrawer::Batched() const {
+    const GeometryBatching::Mode mode = GeometryBatching::Get();
+    return mode == GeometryBatching::Mode::Always || (mode == GeometryBatching::Mode::Auto && _gpu);
 }
 
-void QueueDrawer::ClippedPolygon(SDL_Texture* tex, const SDL_Vertex* corners, int count, const SDL_FRect& box) {
+void QueueDrawer::FlushBatch() {
+    if (_batchIndices.empty()) return;
+    SetBlend(_batchTexture, _batchBlend, {255, 255, 255, 255});
+    SDL_RenderGeometry(_renderer, _batchTexture, _batchVertices.data(), static_cast<int>(_batchVertices.size()),
+                       _batchIndices.data(), static_cast<int>(_batchIndices.size()));
+    ++_geometryCalls;
+    _batchVertices.clear();
+    _batchIndices.clear();
+}
+
+void QueueDrawer::Geometry(SDL_Texture* tex, BlendMode blend, const SDL_Vertex* vertices, int count, const int* indices,
+                           int indexCount) {
+    if (count <= 0 || indexCount <= 0) return;
+    if (!Batched()) {
+        SetBlend(tex, blend, {255, 255, 255, 255});
+        SDL_RenderGeometry(_renderer, tex, vertices, count, indices, indexCount);
+        ++_geometryCalls;
+        return;
+    }
+    if (!_batchIndices.empty() && (tex != _batchTexture || blend != _batchBlend)) FlushBatch();
+    _batchTexture = tex;
+    _batchBlend = blend;
+    const int base = static_cast<int>(_batchVertices.size());
+    _batchVertices.insert(_batchVertices.end(), vertices, vertices + count);
+    for (int i = 0; i < indexCount; ++i) _batchIndices.push_back(base + indices[i]);
+}
+
+void QueueDrawer::ClippedPolygon(SDL_Texture* tex, BlendMode blend, const SDL_Vertex* corners, int count,
+                                 const SDL_FRect& box) {
     SDL_Vertex cut[PolygonClip::MAX_CORNERS];
     const int n = PolygonClip::ToBox(corners, count, box, cut);
     if (n < 3) return;
@@ -290,7 +331,7 @@ void QueueDrawer::ClippedPolygon(SDL_Texture* tex, const SDL_Vertex* corners, in
         fan[m++] = i;
         fan[m++] = i + 1;
     }
-    Geometry(tex, cut, n, fan, m);
+    Geometry(tex, blend, cut, n, fan, m);
 }
 
 void QueueDrawer::DrawOne(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass) {
@@ -318,7 +359,6 @@ void QueueDrawer::DrawOne(const RenderQueue& queue, const DrawCommand& cmd, cons
         const float uvW = std::max(maxU - minU, 1e-4f);
         SDL_Texture* tex = (cmd.Tex || cmd.Mat) ? TextureFor(cmd, pass, (maxX - minX) / uvW) : nullptr;
         if ((cmd.Tex || (cmd.Mat && cmd.Mat->MainTexture())) && !tex) return;
-        SetBlend(tex, cmd.Blend, {255, 255, 255, 255});
         const auto& indices = queue.Indices();
         for (uint32_t t = 0; t + 2 < cmd.IndexCount; t += 3) {
             SDL_Vertex tri[3];
@@ -328,7 +368,7 @@ void QueueDrawer::DrawOne(const RenderQueue& queue, const DrawCommand& cmd, cons
                 inRange = inRange && index >= 0 && static_cast<uint32_t>(index) < cmd.VertexCount;
                 if (inRange) tri[k] = _vertices[index];
             }
-            if (inRange) ClippedPolygon(tex, tri, 3, box);
+            if (inRange) ClippedPolygon(tex, cmd.Blend, tri, 3, box);
         }
         return;
     }
@@ -349,9 +389,25 @@ void QueueDrawer::DrawOne(const RenderQueue& queue, const DrawCommand& cmd, cons
     if (textured && !tex) return;
     const Rect& uv = cmd.Uv;
 
-    if (IsAxisAligned(p)) {
+    if (IsAxisAligned(p) && Batched()) {
+        // Batched, a picture at its own size still lands on whole pixels (so the filter
+        // reads its texels as they are); everything goes as geometry.
         const float x0 = std::min(p[0].x, p[1].x), x1 = std::max(p[0].x, p[1].x);
         const float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
+        if (tex && OnCanvasScale(x0, y0)) {
+            const SDL_Rect src = SourceRect(tex, uv);
+            if (std::fabs(x1 - x0 - src.w) < 0.5f && std::fabs(y1 - y0 - src.h) < 0.5f) {
+                const float dx = static_cast<float>(SnapToPixel(x0)), dy = static_cast<float>(SnapToPixel(y0));
+                for (SDL_FPoint& q : p) {
+                    q.x = std::fabs(q.x - x0) < std::fabs(q.x - x1) ? dx : dx + static_cast<float>(src.w);
+                    q.y = std::fabs(q.y - y0) < std::fabs(q.y - y1) ? dy : dy + static_cast<float>(src.h);
+                }
+            }
+        }
+    } else if (IsAxisAligned(p)) {
+        const float x0 = std::min(p[0].x, p[1].x), x1 = std::max(p[0].x, p[1].x);
+        const float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
+        FlushBatch();
         if (!tex) {
             // The fill cut to the box.
             const float cx0 = std::max(x0, box.x), cy0 = std::max(y0, box.y);
@@ -391,8 +447,7 @@ void QueueDrawer::DrawOne(const RenderQueue& queue, const DrawCommand& cmd, cons
     const SDL_FPoint uvs[4] = {{uv.xMin, uv.yMax}, {uv.xMax, uv.yMax}, {uv.xMax, uv.yMin}, {uv.xMin, uv.yMin}};
     SDL_Vertex quad[4];
     for (int i = 0; i < 4; ++i) quad[i] = {p[i], c, uvs[i]};
-    SetBlend(tex, cmd.Blend, {255, 255, 255, 255});
-    ClippedPolygon(tex, quad, 4, box);
+    ClippedPolygon(tex, cmd.Blend, quad, 4, box);
 }
 
 void QueueDrawer::SetBlend(SDL_Texture* tex, BlendMode blend, SDL_Color mod) {
@@ -446,6 +501,7 @@ void QueueDrawer::DrawMaskedRun(const RenderQueue& queue, size_t first, size_t l
         any = true;
     }
     if (!any) return;
+    FlushBatch();
     const std::vector<uint8_t>& coverage = pass.Coverage();
     const bool inside = cmds[first].Mask == MaskInteraction::VisibleInsideMask;
     bool paintable = Painting(pass);
@@ -470,6 +526,7 @@ void QueueDrawer::DrawMaskedRun(const RenderQueue& queue, size_t first, size_t l
     inScratch.Target = scratch;
     inScratch.Direct = nullptr;
     for (size_t i = first; i < last; ++i) DrawOne(queue, cmds[i], inScratch);
+    FlushBatch();
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clipOn = false;
     _pixels.resize(static_cast<size_t>(box.w) * box.h);
@@ -504,6 +561,7 @@ void QueueDrawer::DrawMaskedRun(const RenderQueue& queue, size_t first, size_t l
 
 bool QueueDrawer::Capture(const RenderQueue& queue, const Texture* tex, const DrawCommand& cmd, bool overView,
                           const Pass& pass, const SDL_Rect& box, std::vector<uint32_t>& out) {
+    FlushBatch();
     SDL_Texture* scratch = Scratch(pass.Width, pass.Height);
     if (!scratch) return false;
     SDL_SetRenderTarget(_renderer, scratch);
@@ -535,6 +593,7 @@ bool QueueDrawer::Capture(const RenderQueue& queue, const Texture* tex, const Dr
     inScratch.Target = scratch;
     inScratch.Direct = nullptr;
     DrawOne(queue, c, inScratch);
+    FlushBatch();
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clipOn = false;
     out.resize(static_cast<size_t>(box.w) * box.h);
@@ -545,6 +604,7 @@ void QueueDrawer::DrawLayered(const RenderQueue& queue, const DrawCommand& cmd, 
     SDL_Rect box;
     if (!PixelBox(queue, cmd, pass, box)) return;
     FlushPainter();  // drawn by SDL: the canvas's own steps before it land first
+    FlushBatch();
     const Material& mat = *cmd.Mat;
     const Color m = mat.GetColor(Material::COLOR);
     const Color tint{cmd.Tint.r * m.r, cmd.Tint.g * m.g, cmd.Tint.b * m.b, cmd.Tint.a * m.a};
@@ -633,6 +693,7 @@ int QueueDrawer::Draw(const RenderQueue& queue, const Pass& pass, int& maskedRun
         ++i;
     }
     FlushPainter();
+    FlushBatch();
     gDrawing = outer;
     if (_clipOn) SDL_RenderSetClipRect(_renderer, nullptr);
     _clipOn = false;
@@ -657,6 +718,7 @@ void QueueDrawer::BuildCoverage(const RenderQueue& masks, const std::vector<floa
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
         SDL_RenderFillRect(_renderer, &box);
         DrawOne(masks, cmds[i], inScratch);
+        FlushBatch();
         _pixels.resize(static_cast<size_t>(box.w) * box.h);
         if (SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), box.w * 4) != 0) continue;
         const uint32_t cutoff = static_cast<uint32_t>(std::clamp(i < cutoffs.size() ? cutoffs[i] : 0.0f, 0.0f, 1.0f) * 255.0f);

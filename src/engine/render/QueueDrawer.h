@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/CanvasPainter.h"
+#include "engine/render/GeometryBatching.h"
 #include "engine/render/GpuTexture.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Texture.h"
@@ -14,6 +15,7 @@ namespace engine {
 
 class QueueDrawer {
 public:
+
     // Where a pass draws and how its space maps to the target's pixels (top-left origin).
     struct Pass {
         SDL_Texture* Target = nullptr;       // null: the renderer's default target
@@ -40,6 +42,8 @@ public:
     int DrawThreads() const { return _painter.Threads(); }
     // Most bands the canvas steps of the last Draw were split into (0: none were drawn).
     int LastBands() const { return _lastBands; }
+    // SDL_RenderGeometry calls made since SetRenderer.
+    int GeometryCalls() const { return _geometryCalls; }
     // Carries out the canvas steps of the pass being drawn, if any: called before the pixels
     // of a picture they may read are freed.
     static void FlushDrawing();
@@ -84,8 +88,13 @@ private:
     static bool Paintable(const DrawCommand& cmd);
 
     // SDL drawing: triangles, a convex polygon cut to `box` first, the blend of a draw.
-    void Geometry(SDL_Texture* tex, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
-    void ClippedPolygon(SDL_Texture* tex, const SDL_Vertex* corners, int count, const SDL_FRect& box);
+    void Geometry(SDL_Texture* tex, BlendMode blend, const SDL_Vertex* vertices, int count, const int* indices,
+                  int indexCount);
+    void ClippedPolygon(SDL_Texture* tex, BlendMode blend, const SDL_Vertex* corners, int count, const SDL_FRect& box);
+    // Draws the batch waiting, if any: called before any other SDL call of the drawer.
+    void FlushBatch();
+    // True when draws are batched (GeometryBatching).
+    bool Batched() const;
     void SetBlend(SDL_Texture* tex, BlendMode blend, SDL_Color mod);
 
     SDL_Renderer* _renderer = nullptr;
@@ -97,6 +106,15 @@ private:
     bool _clipOn = false;
     CanvasPainter _painter;
     int _lastBands = 0;
+    // The batch waiting to be drawn: triangles of one texture and blend mode, in draw order;
+    // the SDL state it needs (clip, target) is unchanged since its first triangle, because
+    // every other SDL call flushes it first. Capacity is kept across frames.
+    std::vector<SDL_Vertex> _batchVertices;
+    std::vector<int> _batchIndices;
+    SDL_Texture* _batchTexture = nullptr;
+    BlendMode _batchBlend = BlendMode::Alpha;
+    bool _gpu = false;  // the renderer is not SDL's software one
+    int _geometryCalls = 0;
 };
 
 }  // namespace engine

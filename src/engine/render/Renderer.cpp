@@ -328,6 +328,7 @@ void Renderer::RenderFrame() {
     GpuTexture::SetLive(_impl->Sdl, _impl->Epoch);
     if (EventSystem* events = EventSystem::Current()) ConnectInput(*events);
     _impl->Current = {};
+    const int geometryCalls = _impl->Drawer.GeometryCalls();
     std::vector<Camera*> cameras = Camera::AllCameras();
     // Offscreen cameras first, then the canvas cameras; Depth orders each group.
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) {
@@ -362,6 +363,7 @@ void Renderer::RenderFrame() {
     } else {
         SDL_RenderFlush(_impl->Sdl);
     }
+    _impl->Current.GeometryCalls = _impl->Drawer.GeometryCalls() - geometryCalls;
     _impl->Last = _impl->Current;
 }
 

@@ -82,6 +82,7 @@ public:
         int Commands = 0;   // drawn after culling
         int MaskedRuns = 0;
         int Bands = 0;      // most horizontal bands one pass of the headless canvas was drawn in
+        int GeometryCalls = 0;  // SDL_RenderGeometry calls (batches on a GPU renderer)
     };
     const Stats& LastFrameStats() const;
 
