@@ -108,6 +108,30 @@ PLAYHOUSE_INLINE void Put(const PaintOp& op, uint32_t s, uint32_t& d, bool premu
     }
 }
 
+// The run [first, last) of 0 .. n - 1 where tap position s + i * d (16.16) keeps both taps
+// of its axis in texels [lo, hi]: lo <= (s + i d) >> 16 and ((s + i d) >> 16) + 1 <= hi.
+void InsideRun(int32_t s, int32_t d, int lo, int hi, int n, int& first, int& last) {
+    const int64_t min = static_cast<int64_t>(lo) << 16, end = static_cast<int64_t>(hi) << 16;  // [min, end)
+    auto in = [&](int i) {
+        const int64_t at = s + static_cast<int64_t>(d) * i;
+        return at >= min && at < end;
+    };
+    if (d == 0) {
+        first = 0;
+        last = in(0) ? n : 0;
+        return;
+    }
+    const double a = static_cast<double>(min - s) / d, b = static_cast<double>(end - s) / d;
+    const double f = d > 0 ? std::ceil(a) : std::floor(b) + 1, l = d > 0 ? std::ceil(b) : std::floor(a) + 1;
+    first = static_cast<int>(std::clamp(f, 0.0, static_cast<double>(n)));
+    last = static_cast<int>(std::clamp(l, static_cast<double>(first), static_cast<double>(n)));
+    // The division may round a pixel across a boundary: settle the ends exactly.
+    while (first > 0 && in(first - 1)) --first;
+    while (first < last && !in(first)) ++first;
+    while (last < n && last > first && in(last)) ++last;
+    while (last > first && !in(last - 1)) --last;
+}
+
 template <bool kTinted, bool kAdditive>
 void TexturedSpan(const PaintOp& op, uint32_t* row, int x0, int x1, double yc, bool premultipliedTarget) {
     const PaintImage& img = op.Image;
@@ -120,28 +144,39 @@ void TexturedSpan(const PaintOp& op, uint32_t* row, int x0, int x1, double yc, b
     const int32_t du = fixed(op.Ux * ONE), dv = fixed(op.Vx * ONE);
     const int tx0 = op.TexelX0, tx1 = op.TexelX1, ty0 = op.TexelY0, ty1 = op.TexelY1;
     const int n = x1 - x0;
-    // Positions move linearly along the row: when both ends keep all four taps inside the
-    // region, every pixel between does too and needs no clamping.
-    const int64_t lastU = su + static_cast<int64_t>(du) * (n - 1), lastV = sv + static_cast<int64_t>(dv) * (n - 1);
-    auto inside = [](int64_t s, int lo, int hi) { return s >= (static_cast<int64_t>(lo) << 16) && s < (static_cast<int64_t>(hi) << 16); };
     row += x0;
-    if (tx1 > tx0 && ty1 > ty0 && inside(su, tx0, tx1) && inside(lastU, tx0, tx1) && inside(sv, ty0, ty1) && inside(lastV, ty0, ty1)) {
-        const int pitch = img.Pitch;
-        for (int i = 0; i < n; ++i, su += du, sv += dv) {
-            const uint32_t* p = img.Pixels + static_cast<std::ptrdiff_t>(sv >> 16) * pitch + (su >> 16);
-            Put<kTinted, kAdditive>(op, Bilinear(p, pitch, static_cast<uint32_t>(su), static_cast<uint32_t>(sv), 1, pitch),
+    // Positions move linearly along the row, so the pixels whose four taps all lie inside
+    // the region form one run; only the pixels before and after it need clamping (on a
+    // turned quad every row starts and ends at the picture's edge).
+    int first = 0, last = 0;
+    if (tx1 > tx0 && ty1 > ty0) {
+        int uf = 0, ul = 0, vf = 0, vl = 0;
+        InsideRun(su, du, tx0, tx1, n, uf, ul);
+        InsideRun(sv, dv, ty0, ty1, n, vf, vl);
+        first = std::max(uf, vf);
+        last = std::max(first, std::min(ul, vl));
+    }
+    auto clamped = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const int64_t u = su + static_cast<int64_t>(du) * i, v = sv + static_cast<int64_t>(dv) * i;
+            const int64_t iu = u >> 16, iv = v >> 16;
+            const int ua = static_cast<int>(std::clamp<int64_t>(iu, tx0, tx1)), ub = static_cast<int>(std::clamp<int64_t>(iu + 1, tx0, tx1));
+            const int va = static_cast<int>(std::clamp<int64_t>(iv, ty0, ty1)), vb = static_cast<int>(std::clamp<int64_t>(iv + 1, ty0, ty1));
+            const uint32_t* p = img.Pixels + static_cast<std::ptrdiff_t>(va) * img.Pitch + ua;
+            Put<kTinted, kAdditive>(op, Bilinear(p, img.Pitch, static_cast<uint32_t>(u), static_cast<uint32_t>(v), ub - ua,
+                                                 (vb - va) * img.Pitch),
                                     row[i], premultipliedTarget);
         }
-        return;
+    };
+    clamped(0, first);
+    const int pitch = img.Pitch;
+    int32_t u = static_cast<int32_t>(su + static_cast<int64_t>(du) * first), v = static_cast<int32_t>(sv + static_cast<int64_t>(dv) * first);
+    for (int i = first; i < last; ++i, u += du, v += dv) {
+        const uint32_t* p = img.Pixels + static_cast<std::ptrdiff_t>(v >> 16) * pitch + (u >> 16);
+        Put<kTinted, kAdditive>(op, Bilinear(p, pitch, static_cast<uint32_t>(u), static_cast<uint32_t>(v), 1, pitch), row[i],
+                                premultipliedTarget);
     }
-    for (int i = 0; i < n; ++i, su += du, sv += dv) {
-        const int iu = su >> 16, iv = sv >> 16;
-        const int ua = std::clamp(iu, tx0, tx1), ub = std::clamp(iu + 1, tx0, tx1);
-        const int va = std::clamp(iv, ty0, ty1), vb = std::clamp(iv + 1, ty0, ty1);
-        const uint32_t* p = img.Pixels + static_cast<std::ptrdiff_t>(va) * img.Pitch + ua;
-        Put<kTinted, kAdditive>(op, Bilinear(p, img.Pitch, static_cast<uint32_t>(su), static_cast<uint32_t>(sv), ub - ua, (vb - va) * img.Pitch),
-                                row[i], premultipliedTarget);
-    }
+    clamped(last, n);
 }
 
 void FillSpan(const PaintOp& op, uint32_t* row, int x0, int x1, bool premultipliedTarget) {
