@@ -181,7 +181,12 @@ ITEMS = [
     I("Stage", x=-0.75, bottom=FLOOR1_STAND - 0.65, tag="Stage", layer="Layer3", level=3,
       note="dolls stand on it under stars; \"Stage\" keeps it at layer 100",
       props=[{"class": "StageController", "particalStar": "Prefabs/Effects/Stars", "temp": "Temp"}],
-      parts=[{"name": "Temp", "position": [0.0, 1.2]}]),
+      parts=[{"name": "Temp", "position": [0.0, 1.2]},
+             # Where a doll standing on the platform has its centre (1.25 above its feet): the
+             # doll's release looks for a "Stage" at that point, which the low platform's own
+             # box never contains. Not a receiver layer, so it takes no things.
+             {"name": "Standing", "tag": "Stage", "layer": "Default", "position": [0.0, 1.075],
+              "components": [{"class": "BoxCollider2D", "IsTrigger": True, "Size": [1.72, 1.55]}]}]),
     I("RockingHorse", x=-3.0, bottom=-5.35, tag="Hourse", layer="Layer3", level=3, scale=(0.8, 0.8),
       note="a doll put on it rides it: the horse rocks to the ride song",
       props=[{"class": "Animator", "enabled": False, "Controller": "Animations/Props/HorseRock"},

@@ -29,6 +29,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/store/DataFolder.h"
 #include "engine/scene/World.h"
+#include "dolls/DollController.h"
 #include "room/CameraController.h"
 #include "room/GamesManager.h"
 #include "room/Item.h"
@@ -500,6 +501,29 @@ TEST_F(Room00PlayTest, VanityTopTakesThingsAndItsGlassLetsThemFall) {
     EXPECT_EQ(orange.IdParent, Item::NO_ID);
     EXPECT_TRUE(orange.Body()->IsKinematic());
     EXPECT_NEAR(orange.GetNode().Position().y - orange.Renderer()->Bounds().Height() / 2, 11.0f, 0.45f);
+}
+
+}  // namespace
+
+namespace {
+
+// A dressed doll let go with its feet on the stage stands on it with the stage lit, and one
+// let go in front of the stage (its feet lower, as a child drops it) does too; neither falls.
+TEST_F(Room00PlayTest, ADollLetGoStandingOnTheStageStaysOnItWithTheStageLit) {
+    Item& stage = ItemNamed("Stage");
+    const float stageTop = stage.GetNode().Position().y + stage.Renderer()->Bounds().Height() / 2;
+    for (float feet : {stageTop, stageTop - 0.6f}) {
+        SCOPED_TRACE(feet);
+        auto* doll = dynamic_cast<DollController*>(&ItemNamed("Doll01"));
+        ASSERT_NE(doll, nullptr);
+        const float half = doll->Renderer()->Bounds().Height() / 2;
+        Drop(*doll, stage.GetNode().Position().x, feet + half);
+        EXPECT_TRUE(doll->IsStage());
+        EXPECT_TRUE(_games->IsOnStage);
+        EXPECT_EQ(doll->IdParent, stage.Id());
+        EXPECT_TRUE(doll->Body()->IsKinematic());
+        EXPECT_NEAR(doll->GetNode().Position().y, feet + half, 1e-3);
+    }
 }
 
 }  // namespace
