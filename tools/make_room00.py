@@ -172,8 +172,10 @@ ITEMS = [
     # Seated on Chair02, on the chair's centre.
     D("Doll02", x=-0.5, y=-3.72, seat="Chair02", id_doll=2, base="Male", clothes_default=2,
       hair_default=2, dress=11, hair=3, hat=14, eyes=6, lip=2, dressed=True),
-    # Upstairs in front of the vanity and the bed.
-    D("Doll03", x=-0.75, bottom=FLOOR1_STAND - 0.85, id_doll=3, base="Female", clothes_default=3,
+    # Upstairs: one beside the vanity (in front of it, its footprint would cover the
+    # lipsticks and dyes, and a press there would ask for the dress-up screen instead), one in
+    # front of the bed.
+    D("Doll03", x=-1.75, bottom=FLOOR1_STAND - 0.85, id_doll=3, base="Female", clothes_default=3,
       hair_default=3, lip=3),
     D("Doll04", x=0.85, bottom=FLOOR1_STAND - 0.85, id_doll=4, base="Female", clothes_default=4,
       hair_default=4, lip=5),
