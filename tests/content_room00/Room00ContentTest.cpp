@@ -30,6 +30,8 @@
 #include "engine/store/DataFolder.h"
 #include "engine/scene/World.h"
 #include "dolls/DollController.h"
+#include "dolls/ItemHairDying.h"
+#include "dolls/LipItem.h"
 #include "room/CameraController.h"
 #include "room/GamesManager.h"
 #include "room/Item.h"
@@ -523,6 +525,49 @@ TEST_F(Room00PlayTest, ADollLetGoStandingOnTheStageStaysOnItWithTheStageLit) {
         EXPECT_EQ(doll->IdParent, stage.Id());
         EXPECT_TRUE(doll->Body()->IsKinematic());
         EXPECT_NEAR(doll->GetNode().Position().y, feet + half, 1e-3);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The vanity's lipsticks and dyes are where a child can press them (no doll's footprint
+// covers them, or the press would go to the doll drawn in front and ask for the dress-up
+// screen), and carried to a doll's mouth or hair they change its lips or hair colour.
+TEST_F(Room00PlayTest, MakeUpOnTheVanityIsReachableAndChangesADollsLipsAndHair) {
+    struct Case {
+        const char* Name;
+        const char* Doll;
+        const char* Part;  // the doll's child the item is carried to
+    };
+    for (const Case& c : {Case{"Lipstick01", "Doll03", "Lip"}, Case{"Lipstick02", "Doll04", "Lip"},
+                          Case{"HairDye1", "Doll03", "Hair"}, Case{"HairDye2", "Doll04", "Hair"},
+                          Case{"HairDye3", nullptr, nullptr}}) {
+        SCOPED_TRACE(c.Name);
+        Item& thing = ItemNamed(c.Name);
+        const Vec3 at = thing.GetNode().Position();
+        for (Collider2D* hit : _physics->OverlapPointAll(at.XY())) {
+            for (Node* n = hit->NodePtr(); n; n = n->Parent())
+                EXPECT_EQ(n->GetComponent<DollController>(), nullptr) << "covered by " << n->Name();
+        }
+        if (!c.Doll) continue;
+        auto* doll = dynamic_cast<DollController*>(&ItemNamed(c.Doll));
+        ASSERT_NE(doll, nullptr);
+        Node* part = doll->GetNode().Find(c.Part);
+        ASSERT_NE(part, nullptr);
+        const Vec3 to = part->Position();
+        // Held there for a few frames, as a hand carrying it would: contacts start on a
+        // physics step, and one frame may run none.
+        PointerEvent e;
+        thing.OnPointerDown(e);
+        ASSERT_TRUE(thing.CheckDrag());
+        thing.GetNode().SetPosition({to.x, to.y, 0});
+        Frames(5);
+        thing.OnPointerUp(e);
+        Frames(10);
+        if (auto* lipstick = dynamic_cast<LipItem*>(&thing)) EXPECT_EQ(doll->IdLip(), lipstick->IdLip);
+        if (auto* dye = dynamic_cast<ItemHairDying*>(&thing)) EXPECT_EQ(doll->IdHairColor(), dye->IdHairDrying);
     }
 }
 
