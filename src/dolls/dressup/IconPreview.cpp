@@ -5,7 +5,9 @@
 #include "room/GamesManager.h"
 
 void IconPreview::OnPointerDown(const engine::PointerEvent& /*e*/) {
-    if (GamesManager* games = GamesManager::IfExists()) games->SetDataIcon(Id);
+    GamesManager* games = GamesManager::IfExists();
+    if (!games || games->IsDragIcon) return;  // one emotion icon is dragged at a time
+    games->SetDataIcon(Id);
     GetNode().SetActive(false);
 }
 
