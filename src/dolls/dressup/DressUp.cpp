@@ -67,7 +67,7 @@ void DressUp::SetData() {
     ActiveButtonNegativeDoll(true);
     SetShown(_btnChose, true);
     OnClickNextDoll(0);
-    NarrowScreenList(false);
+    NarrowScreenList();
 }
 
 void DressUp::SetDataFor(int idDoll) { DressUpForDoll(idDoll); }
@@ -87,20 +87,20 @@ void DressUp::DressUpForDoll(int idDoll) {
         return OnClickBack();
     }
     OnClickButtonChoose();
-    NarrowScreenList(true);
+    NarrowScreenList();
 }
 
-void DressUp::NarrowScreenList(bool includeExact) {
+void DressUp::NarrowScreenList() {
     const float width = static_cast<float>(engine::Screen::Width());
     const float height = static_cast<float>(engine::Screen::Height());
     if (height <= 0) return;
     const float ratio = width / height;
-    if (!(ratio < NARROW_RATIO || (includeExact && ratio <= NARROW_RATIO))) return;
+    if (ratio >= NARROW_RATIO) return;
     engine::ScrollList* list = _tempScroll.Get();
     engine::RectTransform* rect = list ? list->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) return;
+    // A taller phone has room for a taller list; the list keeps its place under the bar.
     rect->SetSizeDelta({rect->SizeDelta().x, NARROW_LIST_HEIGHT});
-    rect->SetAnchoredPosition({0, NARROW_LIST_HEIGHT / 2});
 }
 
 void DressUp::ChooseLayout() {

@@ -79,7 +79,8 @@ public:
 
 private:
     void ChooseLayout();
-    void NarrowScreenList(bool includeExact);
+    // Screens narrower than 9:16 get a list 512 high.
+    void NarrowScreenList();
     ItemPreview* AddPreviewContent(const ItemSOPtr& item, size_t index);
     void LayOutButtons(size_t count);
     void ShowCatalog(int indexTab);
