@@ -522,8 +522,8 @@ def draw_screen():
         "children": [
             ui("Content", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), {"class": "AlphaGroup"}, children=[
                 ui("PanelRight", rect([1, 1], [1, 1], [1, 1], [-12, -190], [150, 600]), image("Panel"), children=tabs),
-                palette("Palette", 24, True),
-                palette("PaletteCollap", 170, False),
+                palette("Palette", 120, True),
+                palette("PaletteCollap", 200, False),
                 ui("BtnBack", rect([0, 1], [0, 1], [0, 1], [24, -24], [130, 130]),
                    {"class": "Image", "Sprite": "Sprites/UI/BtnBack.svg"}, button("OnClickBack")),
                 ui("BtnSave", rect([1, 1], [1, 1], [1, 1], [-24, -24], [140, 140]), image("BtnSave"),
