@@ -255,7 +255,7 @@ def setting_popup():
     def row(name, y, method, glyph):
         return button(name, f"{glyph}On", rect(pos=(-150, y), size=(130, 130)), [call("/#Setting", method)],
                       children=[label("Label", glyph if glyph != "Vibrate" else "Vibration",
-                                      rect((1, 0.5), pos=(160, 0), size=(260, 70), pivot=(0, 0.5)), 40, h="Left")])
+                                      rect((1, 0.5), pos=(40, 0), size=(280, 70), pivot=(0, 0.5)), 40, h="Left")])
     return popup_root("Setting", "Setting", (600, 680), [
         row("Music", 150, "OnClickMusic", "Music"),
         row("Sound", 0, "OnClickSound", "Sound"),
