@@ -20,10 +20,11 @@ app::AppOptions DemoOptions(const std::filesystem::path& data) {
     o.Headless = true;
     o.DataDir = data.string();
     o.LogLevel = "warn";
+    o.Scene = "Demo";  // the engine demo, kept behind --scene Demo
     return o;
 }
 
-// A fresh process each time: start, build the demo, draw the first frame, quit.
+// A fresh process each time: start, build the title scene, draw its first frame, quit.
 void BM_ColdStartHeadless(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "playhouse-bench-coldstart";
     std::filesystem::create_directories(dir);

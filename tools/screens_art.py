@@ -366,4 +366,4 @@ def map_tile(i, night=False):
 
 
 def night_sky():
-    return svg(100, 100, '<rect x="0" y="0" width="100" height="100" fill="#1c1747"/>')
+    return svg(100, 100, '<rect x="0" y="0" width="100" height="100" fill="#2b2f8f"/>')

@@ -4,7 +4,6 @@
 
 #include "core/IUIManager.h"
 #include "core/UserData.h"
-#include "dolls/DollController.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
@@ -179,7 +178,10 @@ void GamePlay::DressUp() {
     Click();
     if (!engine::Resources::Exists(UIManager::DRESS_UP)) return StayHere(true);
     GamesManager* games = GamesManager::IfExists();
-    if (games) games->IsDressUp = true;
+    // Dress-up works on the room's dolls: a room without any stays as it is.
+    CheckErrorListDoll();
+    if (!games || games->ListDolls.empty()) return StayHere(false);
+    games->IsDressUp = true;
     IUIManager* ui = IUIManager::Current();
     if (!ui) return StayHere(false);
     ui->ShowLoading(Guarded([](GamePlay& self) {
@@ -294,8 +296,7 @@ void GamePlay::CheckErrorListDoll() {
     GamesManager* games = GamesManager::IfExists();
     if (!games || !games->ListDolls.empty()) return;
     for (auto& ref : games->ListItem)
-        if (Item* item = ref.Get(); item && item->Type == Configs::ITEM_DATA_TYPE::DOLL)
-            if (auto* doll = dynamic_cast<DollController*>(item)) games->ListDolls.push_back(doll);
+        if (Item* item = ref.Get(); item && item->Type == Configs::ITEM_DATA_TYPE::DOLL) games->ListDolls.push_back(item);
 }
 
 void GamePlay::SetActiveUp(bool on) {
