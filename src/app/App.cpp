@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <thread>
 
 #include "app/GameBootstrap.h"
@@ -23,6 +22,7 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/Files.h"
 #include "engine/store/Settings.h"
+#include "engine/store/SettingsAutoSave.h"
 #include "engine/time/LocalClock.h"
 
 namespace app {
@@ -58,18 +58,14 @@ std::optional<engine::Vec2> WorldToScreen(engine::Vec3 world, std::string& error
     return engine::Vec2{s.x, s.y};
 }
 
-// The script's text, or nothing when it cannot be opened or read (a read error throws
-// from the stream buffer, so it is caught here rather than ending the program).
-std::optional<std::string> ReadScriptFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    try {
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) return std::nullopt;
-        return text;
-    } catch (const std::ios_base::failure&) {
-        return std::nullopt;
-    }
+// Leftover temporary files of saves cut short (room files of every castle, the settings,
+// painted pictures), in the data folder and the folders in it.
+void RemoveStaleTemps(const std::filesystem::path& folder) {
+    int removed = engine::Files::RemoveStaleTempsIn(folder);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_directory(ec) && !it->is_symlink(ec)) removed += engine::Files::RemoveStaleTempsIn(it->path());
+    if (removed > 0) spdlog::info("removed {} leftover temporary files", removed);
 }
 
 }  // namespace
@@ -92,6 +88,7 @@ bool App::Start() {
         spdlog::error("--clock '{}' is not a valid date and time", _options.Clock);
         return false;
     }
+    RemoveStaleTemps(*folder);
     engine::Settings::Install(std::make_unique<engine::Settings>(*folder));
 
     engine::EngineOptions eo;
@@ -104,6 +101,7 @@ bool App::Start() {
         spdlog::error("no renderer could be created");
         return false;
     }
+    _settingsAutoSave = std::make_unique<engine::SettingsAutoSave>(_engine->GetWorld());
     engine::AppEvents::OpenUrl().Connect([](const std::string& url) { engine::PlatformEvents::OpenUrl(url); });
     static const bool quitConnected = [] {
         engine::AppEvents::QuitRequest().Connect([] { gTerminateRequested = 1; });
@@ -154,11 +152,12 @@ int App::RunWindow() {
 }
 
 int App::RunScript() {
-    const auto text = ReadScriptFile(_options.ScriptFile);
+    std::string why;
+    const auto text = engine::Files::ReadFile(_options.ScriptFile, ScriptLimits::MAX_FILE_BYTES, &why);
     if (!text) {
         // Said on stderr as well: the message must show whatever the log level.
-        spdlog::error("cannot read the script {}", _options.ScriptFile);
-        std::fprintf(stderr, "cannot read the script %s\n", _options.ScriptFile.c_str());
+        spdlog::error("cannot read the script {}: {}", _options.ScriptFile, why);
+        std::fprintf(stderr, "cannot read the script %s: %s\n", _options.ScriptFile.c_str(), why.c_str());
         return AppOptions::EXIT_BAD_ARGUMENTS;
     }
     auto parsed = ParseScript(*text);
@@ -269,6 +268,7 @@ void App::Shutdown() {
     _shutDown = true;
     if (_started && !_quit) Quit();
     GameBootstrap::Stop();
+    _settingsAutoSave.reset();
     _engine.reset();
     spdlog::shutdown();
 }

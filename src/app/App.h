@@ -6,7 +6,10 @@
 #include "app/AppOptions.h"
 #include "app/ScriptRunner.h"
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+class SettingsAutoSave;
+}
 
 namespace app {
 
@@ -46,6 +49,7 @@ private:
 
     AppOptions _options;
     std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<engine::SettingsAutoSave> _settingsAutoSave;  // lives within _engine's world
     bool _started = false;
     bool _quit = false;
     bool _background = false;

@@ -1,6 +1,8 @@
 #include "app/Script.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace app {
@@ -14,10 +16,11 @@ std::vector<std::string> Words(const std::string& line) {
     return out;
 }
 
-bool ToFloat(const std::string& s, float& out) {
+// A finite number of at most `limit` in size ("nan", "inf" and overflowing text are refused).
+bool ToFloat(const std::string& s, float& out, float limit) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end;
+    return ec == std::errc() && p == end && std::isfinite(out) && std::fabs(out) <= limit;
 }
 
 bool ToInt(const std::string& s, int& out) {
@@ -33,8 +36,9 @@ std::optional<Target> ReadTarget(const std::vector<std::string>& w, size_t& i, s
     const std::string& kind = w[i++];
     if (kind == "world" || kind == "screen") {
         t.Kind = kind == "world" ? Target::By::World : Target::By::Screen;
-        if (i + 2 > w.size() || !ToFloat(w[i], t.X) || !ToFloat(w[i + 1], t.Y)) {
-            error = kind + " needs two numbers";
+        const float limit = ScriptLimits::MAX_COORDINATE;
+        if (i + 2 > w.size() || !ToFloat(w[i], t.X, limit) || !ToFloat(w[i + 1], t.Y, limit)) {
+            error = kind + " needs two finite numbers of at most 1e6";
             return std::nullopt;
         }
         i += 2;
@@ -98,8 +102,8 @@ std::variant<std::vector<Command>, ParseError> ParseScript(const std::string& te
         if (op == "wait") {
             float s = 0;
             c.Op = Command::Verb::Wait;
-            ok = i < w.size() && ToFloat(w[i++], s) && s >= 0;
-            if (!ok) error = "wait needs seconds";
+            ok = i < w.size() && ToFloat(w[i++], s, std::numeric_limits<float>::max()) && s >= 0;
+            if (!ok) error = "wait needs seconds, a finite number of at least 0";
             c.Seconds = s;
         } else if (op == "frames") {
             c.Op = Command::Verb::Frames;

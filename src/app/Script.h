@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -30,6 +31,14 @@ struct Command {
 struct ParseError {
     int Line;
     std::string Message;
+};
+
+// Limits of a script, so that no input can make the driver abort: a larger script file is
+// refused unread, numbers must be finite ("nan" and "inf" are refused), and coordinates stay
+// within MAX_COORDINATE (far beyond any canvas or room, well inside what pixels can hold).
+struct ScriptLimits {
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 1u << 20;
+    static constexpr float MAX_COORDINATE = 1e6f;
 };
 
 // Parses a driver script: one command a line, `#` starts a comment.

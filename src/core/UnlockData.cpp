@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/store/JsonLimits.h"
+
 std::string UnlockData::ToJson() const {
     nlohmann::ordered_json root = nlohmann::ordered_json::object();
     root["Data"] = Data;
@@ -13,6 +15,10 @@ std::string UnlockData::ToJson() const {
 std::optional<UnlockData> UnlockData::FromJson(std::string_view text, int* skipped) {
     if (skipped != nullptr) {
         *skipped = 0;
+    }
+    // A list is {"Data": [ids]}: deeper text is refused before it is parsed.
+    if (!engine::JsonLimits::NestingAtMost(text, MAX_NESTING)) {
+        return std::nullopt;
     }
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {

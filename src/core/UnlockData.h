@@ -8,6 +8,9 @@
 
 // The stored form of a catalogue's unlock list: {"Data":[ids...]}.
 struct UnlockData {
+    // Deeper text than {"Data":[...]} with a little room is not a list (and is never parsed).
+    static constexpr int MAX_NESTING = 4;
+
     std::vector<std::int32_t> Data;
 
     std::string ToJson() const;

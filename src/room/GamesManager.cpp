@@ -159,7 +159,13 @@ void GamesManager::LoadSpriteSistantDataPath(const std::function<void()>& callba
 
 engine::SpritePtr GamesManager::LoadSprite(const std::string& path) {
     if (path.empty() || !engine::Files::Exists(path)) return nullptr;
-    engine::TexturePtr texture = engine::PngCodec::LoadFile(path);
+    std::string why;
+    const auto bytes = engine::Files::ReadFile(path, MAX_PICTURE_BYTES, &why);
+    if (!bytes) {
+        spdlog::warn("GamesManager: the painted dress picture {} cannot be read ({}); skipped", path, why);
+        return nullptr;
+    }
+    engine::TexturePtr texture = engine::PngCodec::Decode(*bytes, path);
     if (!texture) {
         // Kept aside for the player rather than overwritten unread by the next painting.
         const bool kept = engine::Files::MoveAside(path);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ class GamesManager : public Singleton<GamesManager> {
 public:
     static constexpr float ORIGIN_SIZE_CAMERA = 6;
     static constexpr float PICTURE_PIXELS_PER_UNIT = 128;
+    // A larger painted picture is unreadable (skipped, the file left alone); a full-canvas
+    // picture is well under 4 MB.
+    static constexpr std::uintmax_t MAX_PICTURE_BYTES = 8u << 20;
 
     // The dolls of the open room in template order (each doll joins while the room is built).
     std::vector<engine::Ref<Item>> ListDolls;

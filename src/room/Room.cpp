@@ -99,8 +99,8 @@ void Room::ReadFile() {
     if (!engine::Files::Exists(path)) return;
     std::string why;
     std::optional<AllData> data;
-    if (auto text = engine::Files::ReadFile(path)) data = RoomSaveFile::Parse(*text, &why);
-    else why = "it cannot be read";
+    if (auto text = engine::Files::ReadFile(path, RoomSaveFile::MAX_FILE_BYTES, &why))
+        data = RoomSaveFile::Parse(*text, &why);
     if (!data) {
         // Never overwrite the player's file unread: keep it aside and start from templates.
         spdlog::error("Room {}: {} is unusable ({}); kept as {}{} and the room starts from its templates",

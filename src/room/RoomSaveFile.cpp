@@ -8,6 +8,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/store/JsonLimits.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -214,6 +216,10 @@ std::optional<AllData> RoomSaveFile::FromJson(const Json& json, std::string* err
 }
 
 std::optional<AllData> RoomSaveFile::Parse(std::string_view text, std::string* error) {
+    if (!engine::JsonLimits::NestingAtMost(text, MAX_NESTING)) {
+        Fail(error, "it nests deeper than a room file does");
+        return std::nullopt;
+    }
     Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded()) {
         Fail(error, "not valid JSON");

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,11 @@
 class RoomSaveFile {
 public:
     static constexpr int INDENT = 4;
+    // A larger file is unusable (kept aside); castle 0's file is about 60 KB.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 4u << 20;
+    // The file nests four levels (object, list, record, position); deeper text is refused
+    // before it is parsed.
+    static constexpr int MAX_NESTING = 6;
 
     static nlohmann::ordered_json ToJson(const AllData& data);
     static std::string Serialize(const AllData& data);

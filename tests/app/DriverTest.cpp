@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,6 +133,64 @@ TEST_F(DriverTest, ScriptThatCannotBeReadIsABadArgument) {
         EXPECT_NE(errors.find("cannot read the script"), std::string::npos) << file << errors;
     }
     EXPECT_EQ(PlayFile(dir / "missing.script"), 2);
+}
+
+TEST_F(DriverTest, ScriptsThatAreNoFileOrTooLargeAndNumbersThatAreNotFiniteExitTwo) {
+    const fs::path fifo = dir / "pipe.script";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // reading it would wait for ever
+    EXPECT_EQ(PlayFile(fifo), 2);
+    EXPECT_NE(errors.find("not a regular file"), std::string::npos) << errors;
+    const fs::path huge = dir / "huge.script";
+    std::ofstream(huge) << std::string(2 << 20, '#');
+    EXPECT_EQ(PlayFile(huge), 2);
+    EXPECT_NE(errors.find("larger than"), std::string::npos) << errors;
+    EXPECT_EQ(PlayFile("/dev/zero"), 2);
+    EXPECT_EQ(PlayFile(dir), 2);
+    EXPECT_EQ(Play("tap world nan nan\n"), 2);
+    EXPECT_EQ(Play("wait inf\n"), 2);
+}
+
+TEST_F(DriverTest, LeftoverTemporariesOfEveryCastleAreRemovedAtStart) {
+    const fs::path data = dir / "data";
+    fs::create_directories(data / "Room05.json.tmp-a1b2c3" / "inside");
+    std::ofstream(data / "Room00.json.tmp-Qw3rty") << "{\"AllStoredData\": [";
+    std::ofstream(data / "settings.json.tmp-000000") << "{";
+    std::ofstream(data / "Room00.json") << "{\"AllStoredData\": []}";
+    ASSERT_EQ(Play("frames 2\n"), 0) << errors;
+    for (const auto& entry : fs::directory_iterator(data))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    EXPECT_TRUE(fs::exists(data / "Room00.json"));
+}
+
+// A mobile app is killed in the background without being told: what the player changed
+// before must already be on disk.
+TEST_F(DriverTest, AKillAfterGoingToTheBackgroundKeepsTheSettings) {
+    const fs::path script = dir / "bg.script";
+    std::ofstream(script) << "frames 40\ndrag item 15 world 0.25 -4.45 20\nframes 2\nbackground\ndump "
+                          << P("ready.json") << "\nframes 100000000\n";
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const std::string data = (dir / "data").string(), file = script.string();
+        ::execl(PLAYHOUSE_BINARY, PLAYHOUSE_BINARY, "--headless", "--log-level", "warn", "--data-dir", data.c_str(),
+                "--script", file.c_str(), "--castle", "0", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    bool ready = false;
+    for (int i = 0; i < 600 && !ready; ++i) {
+        ready = fs::exists(dir / "ready.json");
+        if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ASSERT_TRUE(ready);
+    std::ifstream in(dir / "data" / "settings.json");
+    const json settings = json::parse(in);
+    EXPECT_EQ(settings.value("firebase_moveItem1", 0), 1) << "the first move of castle 0 was stored";
+    ASSERT_EQ(Play("frames 40\ndrag item 14 world -1 -4.4 20\nframes 2\ndump " + P("after.json") + "\n",
+                   "--castle 0"),
+              0);
+    EXPECT_TRUE(Read("after.json")["analytics"].empty()) << "the first-move event is not sent again";
 }
 
 TEST_F(DriverTest, TerminatingAScriptQuitsAsAPlayerWould) {

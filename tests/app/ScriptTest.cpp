@@ -42,6 +42,9 @@ TEST(ScriptParse, RejectsMalformedLinesWithTheirNumber) {
     const Case cases[] = {
         {"jump 3", 1}, {"wait", 1}, {"frames x", 1}, {"\n\ntap world 1", 3}, {"tap moon 1 2", 1},
         {"key home", 1}, {"dump", 1}, {"drag world 0 0 world 1 1 0", 1}, {"quit now", 1}, {"item 3", 1},
+        // Numbers that are not finite, or too far for a pointer.
+        {"tap world nan nan", 1}, {"wait inf", 1}, {"wait nan", 1}, {"wait -1", 1}, {"move world 0 -inf", 1},
+        {"tap screen 1e7 0", 1}, {"tap world 1e39 0", 1}, {"drag world 0 0 screen 0 infinity", 1},
     };
     for (const auto& k : cases) {
         const auto result = ParseScript(k.text);

@@ -193,6 +193,23 @@ TEST_F(RoomLoadTest, MalformedFileIsKeptAsideAndTheRoomStartsFromTemplates) {
     EXPECT_EQ(*engine::Files::ReadFile(aside), broken) << "the player's old file is untouched";
 }
 
+// Files that would cost the loader more than any real room file: refused before parsing,
+// kept aside like any unreadable file.
+TEST_F(RoomLoadTest, OversizedOrDeeplyNestedFilesAreKeptAsideUnparsed) {
+    const std::string padding(RoomSaveFile::MAX_FILE_BYTES, ' ');
+    for (const std::string& text : {std::string(1 << 20, '['), "{\"AllStoredData\": []}" + padding,
+                                    std::string("{\"AllStoredData\": [[[[[[[[]]]]]]]]}")}) {
+        SCOPED_TRACE(text.substr(0, 30));
+        fs::remove(SaveFile().string() + ".corrupt");
+        WriteFile(text);
+        Room* room = Open();
+        ASSERT_TRUE(room);
+        EXPECT_TRUE(fs::exists(SaveFile().string() + ".corrupt"));
+        EXPECT_FALSE(fs::exists(SaveFile()));
+        EXPECT_EQ(At(*room, 3)->IndexLayer, 80) << "built from its template";
+    }
+}
+
 TEST_F(RoomLoadTest, SaveCutShortLeavesTheOldFileWhole) {
     Room* room = Open();
     At(*room, 2)->GetNode().SetPosition({2, 3, 0});

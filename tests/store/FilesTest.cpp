@@ -153,3 +153,37 @@ TEST(Files, ReadErrorIsNothingNotACrash) {
     // Opens as a regular file, then every read fails (EIO at offset 0).
     EXPECT_FALSE(engine::Files::ReadFile("/proc/self/mem").has_value());
 }
+
+TEST(Files, ReadRefusesWhatIsLargerThanItsCapOrNotAFile) {
+    TempFolder temp;
+    const fs::path file = temp.Path() / "Room00.json";
+    WriteRaw(file, std::string(1000, '['));
+    std::string why;
+    EXPECT_EQ(Files::ReadFile(file, 1000, &why), std::string(1000, '['));
+    EXPECT_FALSE(Files::ReadFile(file, 999, &why).has_value());
+    EXPECT_NE(why.find("larger than 999"), std::string::npos) << why;
+    EXPECT_FALSE(Files::ReadFile(temp.Path(), 1000, &why).has_value());
+    EXPECT_EQ(why, "it is not a regular file");
+    // A file that says it is empty but never ends: the cap stops the read.
+    EXPECT_FALSE(Files::ReadFile("/proc/self/maps", 16, &why).has_value());
+}
+
+TEST(Files, LeftoverTempsOfEveryFileGoFoldersTooAndNothingElse) {
+    TempFolder temp;
+    for (const char* name : {"Room00.json", "Room07.json", "Room012.json.corrupt", "settings.json", "notes.tmp-x",
+                             "Room01.json.tmp-abc12", "playhouse.log"})
+        WriteRaw(temp.Path() / name, "keep");
+    WriteRaw(temp.Path() / "Room00.json.tmp-abc123", "left by a crash");
+    WriteRaw(temp.Path() / "settings.json.tmp-Zz9_01", "left by a crash");
+    fs::create_directories(temp.Path() / "Room03.json.tmp-q1w2e3" / "inside");
+    WriteRaw(temp.Path() / "Room03.json.tmp-q1w2e3" / "inside" / "x", "a folder by a temporary's name");
+
+    EXPECT_EQ(Files::RemoveStaleTempsIn(temp.Path()), 3);
+    EXPECT_EQ(CountEntries(temp.Path()), 7);
+    EXPECT_FALSE(Files::Exists(temp.Path() / "Room03.json.tmp-q1w2e3"));
+    EXPECT_TRUE(Files::Exists(temp.Path() / "Room01.json.tmp-abc12"));  // not mkstemp's six characters
+
+    fs::create_directories(temp.Path() / "settings.json.tmp-AAAAAA" / "sub");
+    EXPECT_EQ(Files::RemoveStaleTemps(temp.Path() / "settings.json"), 1);
+    EXPECT_FALSE(Files::Exists(temp.Path() / "settings.json.tmp-AAAAAA"));
+}

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -145,6 +146,8 @@ TEST_F(SettingsFile, UnusableFilesGiveDefaultsAndAreKeptAside) {
         {"negative beyond 32 bits", "{\"countFlour\":-4294967296}"},
         {"float beyond float", "{\"volume\":1e300}"},
         {"one bad among good", "{\"a\":1,\"b\":\"x\",\"c\":false}"},
+        {"brackets all the way down", std::string(100000, '[')},
+        {"larger than a settings file may be", "{\"pad\":\"" + std::string(Settings::MAX_FILE_BYTES, 'x') + "\"}"},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
@@ -213,4 +216,34 @@ TEST_F(SettingsFile, InstanceIsTheInstalledSettings) {
     Settings::Instance().SetInt("x", 1);
     EXPECT_EQ(raw->GetInt("x"), 1);
     Settings::Install(nullptr);
+}
+
+TEST_F(SettingsFile, UnsavedChangesAreKnownUntilASaveSucceeds) {
+    Settings settings(_temp.Path());
+    EXPECT_FALSE(settings.HasUnsavedChanges());
+    settings.SetInt("a", 1);
+    EXPECT_TRUE(settings.HasUnsavedChanges());
+    ASSERT_TRUE(settings.Save());
+    EXPECT_FALSE(settings.HasUnsavedChanges());
+    settings.DeleteKey("missing");  // nothing changed
+    EXPECT_FALSE(settings.HasUnsavedChanges());
+    settings.DeleteKey("a");
+    EXPECT_TRUE(settings.HasUnsavedChanges());
+    ASSERT_TRUE(settings.Save());
+    settings.SetFloat("bad", std::numeric_limits<float>::quiet_NaN());  // refused: no change
+    EXPECT_FALSE(settings.HasUnsavedChanges());
+}
+
+TEST_F(SettingsFile, ManyKeysSaveAndLoadInOrder) {
+    {
+        Settings settings(_temp.Path());
+        for (int i = 0; i < 20000; ++i) settings.SetInt("k" + std::to_string(100000 + i), i);
+        ASSERT_TRUE(settings.Save());
+    }
+    Settings loaded(_temp.Path());
+    ASSERT_EQ(loaded.Count(), 20000U);
+    EXPECT_EQ(loaded.GetInt("k119999"), 19999);
+    const auto keys = loaded.Keys();
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    EXPECT_EQ(loaded.Dump().begin().key(), "k100000");
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,23 +92,39 @@ bool Files::AtomicWrite(const fs::path& path, std::string_view bytes) {
     return true;
 }
 
-std::optional<std::string> Files::ReadFile(const fs::path& path) {
+std::optional<std::string> Files::ReadFile(const fs::path& path, std::uintmax_t maxBytes, std::string* why) {
+    auto fail = [&](std::string reason) -> std::optional<std::string> {
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    };
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
-        return std::nullopt;
+        return fail(fs::exists(path, ec) ? "it is not a regular file" : "it does not exist");
     }
     // C stdio: a read error is a return value here, where a stream buffer would throw.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) {
         spdlog::warn("Files: cannot open {} for reading", path.string());
-        return std::nullopt;
+        return fail("it cannot be opened");
+    }
+    struct stat info {};
+    if (::fstat(::fileno(file.get()), &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        spdlog::warn("Files: {} is {} bytes, more than the {} allowed; not read", path.string(), info.st_size, maxBytes);
+        return fail("it is larger than " + std::to_string(maxBytes) + " bytes");
     }
     std::string bytes;
     char buffer[64 * 1024];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) bytes.append(buffer, n);
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) {
+        // The size can change while it is read (or lie, as files of /proc do).
+        if (bytes.size() + n > maxBytes) {
+            spdlog::warn("Files: {} grew past the {} bytes allowed while read; not read", path.string(), maxBytes);
+            return fail("it is larger than " + std::to_string(maxBytes) + " bytes");
+        }
+        bytes.append(buffer, n);
+    }
     if (std::ferror(file.get())) {
         spdlog::warn("Files: reading {} failed", path.string());
-        return std::nullopt;
+        return fail("it cannot be read");
     }
     return bytes;
 }
@@ -152,22 +169,47 @@ bool Files::MoveAside(const fs::path& path) {
     return true;
 }
 
-int Files::RemoveStaleTemps(const fs::path& path) {
-    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    const std::string prefix = path.filename().string() + TEMP_MARK;
+bool Files::IsTempName(std::string_view name) {
+    constexpr std::size_t SUFFIX = 6;  // mkstemp's XXXXXX
+    const std::size_t mark = name.rfind(TEMP_MARK);
+    return mark != std::string_view::npos && mark > 0 && name.size() == mark + std::strlen(TEMP_MARK) + SUFFIX;
+}
+
+namespace {
+
+// Removes every entry of the folder whose name passes `stale`; a folder goes with its content.
+template <class Stale>
+int RemoveEntries(const fs::path& folder, Stale stale) {
     int removed = 0;
     std::error_code ec;
+    std::vector<fs::path> doomed;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
-            std::error_code removeError;
-            if (fs::remove(it->path(), removeError)) {
-                ++removed;
-                spdlog::info("Files: removed a leftover temporary file {}", it->path().string());
-            }
+        if (stale(it->path().filename().string())) doomed.push_back(it->path());
+    }
+    for (const fs::path& entry : doomed) {
+        std::error_code removeError;
+        if (fs::remove_all(entry, removeError) > 0 && !removeError) {
+            ++removed;
+            spdlog::info("Files: removed a leftover temporary {}", entry.string());
+        } else if (removeError) {
+            spdlog::warn("Files: cannot remove the leftover temporary {}: {}", entry.string(), removeError.message());
         }
     }
     return removed;
+}
+
+} // namespace
+
+int Files::RemoveStaleTemps(const fs::path& path) {
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const std::string prefix = path.filename().string() + TEMP_MARK;
+    return RemoveEntries(folder, [&](const std::string& name) {
+        return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0;
+    });
+}
+
+int Files::RemoveStaleTempsIn(const fs::path& folder) {
+    return RemoveEntries(folder, [](const std::string& name) { return IsTempName(name); });
 }
 
 } // namespace engine

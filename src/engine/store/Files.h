@@ -20,8 +20,15 @@ public:
     // On failure the old file (if any) is untouched, the temporary file is removed and false is returned.
     static bool AtomicWrite(const std::filesystem::path& path, std::string_view bytes);
 
-    // The whole file, or nothing when it does not exist or cannot be read.
-    static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+    // What any read takes at most; each kind of file the game reads has its own, smaller cap
+    // (room files, settings, painted pictures, scripts; listed in the README).
+    static constexpr std::uintmax_t MAX_READ_BYTES = 64u << 20;
+
+    // The whole file, or nothing when it does not exist, is not a regular file, is larger
+    // than maxBytes or cannot be read; `why` (when given) then says which.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                               std::uintmax_t maxBytes = MAX_READ_BYTES,
+                                               std::string* why = nullptr);
 
     static bool Exists(const std::filesystem::path& path);
 
@@ -36,8 +43,13 @@ public:
     // An older ".corrupt" of the same name is replaced (logged). Returns false when the rename failed.
     static bool MoveAside(const std::filesystem::path& path);
 
-    // Removes temporary files of AtomicWrite(path, ...) left behind by a crash. Returns how many.
+    // Removes temporary files of AtomicWrite(path, ...) left behind by a crash, and anything
+    // else by such a name (a folder too). Returns how many.
     static int RemoveStaleTemps(const std::filesystem::path& path);
+    // The same for every file of the folder: whatever has a temporary file's name goes.
+    static int RemoveStaleTempsIn(const std::filesystem::path& folder);
+    // Whether a name is one AtomicWrite gives its temporary files (name + TEMP_MARK + 6 characters).
+    static bool IsTempName(std::string_view name);
 };
 
 } // namespace engine

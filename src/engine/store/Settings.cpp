@@ -8,6 +8,7 @@
 
 #include "engine/store/DataFolder.h"
 #include "engine/store/Files.h"
+#include "engine/store/JsonLimits.h"
 
 namespace engine {
 
@@ -74,11 +75,13 @@ void Settings::Load() {
         return;
     }
 
-    const std::optional<std::string> bytes = Files::ReadFile(file);
     std::string problem;
+    const std::optional<std::string> bytes = Files::ReadFile(file, MAX_FILE_BYTES, &problem);
     Map loaded;
     if (!bytes) {
-        problem = "it cannot be read";
+        // problem says why
+    } else if (!JsonLimits::NestingAtMost(*bytes, MAX_NESTING)) {
+        problem = "it nests deeper than a settings file does";
     } else {
         nlohmann::json root = nlohmann::json::parse(*bytes, nullptr, false);
         if (root.is_discarded()) {
@@ -130,6 +133,7 @@ std::string Settings::GetString(std::string_view key, std::string_view defaultVa
 }
 
 void Settings::Put(std::string_view key, Value value) {
+    ++_revision;
     const auto it = _values.find(key);
     if (it != _values.end()) {
         it->second = std::move(value);
@@ -162,11 +166,13 @@ void Settings::DeleteKey(std::string_view key) {
     const auto it = _values.find(key);
     if (it != _values.end()) {
         _values.erase(it);
+        ++_revision;
     }
 }
 
 void Settings::DeleteAll() {
     _values.clear();
+    ++_revision;
 }
 
 std::vector<std::string> Settings::Keys() const {
@@ -187,8 +193,13 @@ void Settings::ForEach(const std::function<void(const std::string&, const Value&
 
 nlohmann::ordered_json Settings::Dump() const {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    ForEach([&out](const std::string& key, const Value& value) {
-        std::visit([&](const auto& v) { out[key] = v; }, value);
+    // The keys are unique already, so each is appended without the insertion-ordered map's
+    // search for it (which made a save take time growing with the square of the count).
+    auto& members = static_cast<nlohmann::ordered_json::object_t::Container&>(
+        out.get_ref<nlohmann::ordered_json::object_t&>());
+    members.reserve(_values.size());
+    ForEach([&members](const std::string& key, const Value& value) {
+        std::visit([&](const auto& v) { members.emplace_back(key, nlohmann::ordered_json(v)); }, value);
     });
     return out;
 }
@@ -203,7 +214,11 @@ bool Settings::Save() {
     }
     // Text that is not UTF-8 is written with replacement characters rather than failing the whole save.
     const std::string bytes = Dump().dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    return Files::AtomicWrite(FilePath(), bytes);
+    if (!Files::AtomicWrite(FilePath(), bytes)) {
+        return false;
+    }
+    _savedRevision = _revision;
+    return true;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +21,10 @@ namespace engine {
 class Settings {
 public:
     static constexpr const char* FILE_NAME = "settings.json";
+    // A larger file is unusable (kept aside): the game's own settings are a few kilobytes.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 8u << 20;
+    // Settings are one flat object; deeper text is refused before it is parsed.
+    static constexpr int MAX_NESTING = 2;
 
     using Value = std::variant<int, float, std::string>;
 
@@ -48,6 +53,8 @@ public:
     // Writes every value to the file atomically. False (logged) when the write failed or when an
     // unreadable file that could not be moved aside is still in the way.
     bool Save();
+    // Something changed since the last successful Save (or since loading).
+    bool HasUnsavedChanges() const { return _revision != _savedRevision; }
 
     // Every key, sorted, so dumps are repeatable.
     std::vector<std::string> Keys() const;
@@ -75,6 +82,9 @@ private:
     Map _values;
     // Set when a file we could not read is still in place: saving would overwrite it unread.
     bool _saveBlocked = false;
+    // Counts every change; _savedRevision is the count the file on disk holds.
+    std::uint64_t _revision = 0;
+    std::uint64_t _savedRevision = 0;
 };
 
 } // namespace engine
