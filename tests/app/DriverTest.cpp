@@ -166,7 +166,7 @@ TEST_F(DriverTest, LeftoverTemporariesOfEveryCastleAreRemovedAtStart) {
 // before must already be on disk.
 TEST_F(DriverTest, AKillAfterGoingToTheBackgroundKeepsTheSettings) {
     const fs::path script = dir / "bg.script";
-    std::ofstream(script) << "frames 40\ndrag item 15 world 0.25 -4.45 20\nframes 2\nbackground\ndump "
+    std::ofstream(script) << "frames 40\ndrag item 26 world -1 -2 20\nframes 2\nbackground\ndump "
                           << P("ready.json") << "\nframes 100000000\n";
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
@@ -187,10 +187,13 @@ TEST_F(DriverTest, AKillAfterGoingToTheBackgroundKeepsTheSettings) {
     std::ifstream in(dir / "data" / "settings.json");
     const json settings = json::parse(in);
     EXPECT_EQ(settings.value("firebase_moveItem1", 0), 1) << "the first move of castle 0 was stored";
-    ASSERT_EQ(Play("frames 40\ndrag item 14 world -1 -4.4 20\nframes 2\ndump " + P("after.json") + "\n",
+    ASSERT_EQ(Play("frames 40\ndrag item 27 world 1 -2 20\nframes 2\ndump " + P("after.json") + "\n",
                    "--castle 0"),
               0);
-    EXPECT_TRUE(Read("after.json")["analytics"].empty()) << "the first-move event is not sent again";
+    const json after = Read("after.json");
+    EXPECT_NEAR(after["room"]["items"][27]["position"][0].get<double>(), 1, 0.01) << "the second move happened";
+    for (const auto& event : after["analytics"])
+        EXPECT_NE(event["name"], "Item_move_Castle1") << "the first-move event is not sent again";
 }
 
 TEST_F(DriverTest, TerminatingAScriptQuitsAsAPlayerWould) {
