@@ -1,12 +1,17 @@
 // Room play figures: entering castle 0 (templates and a save file holding every record),
-// saving it, and one release over the most crowded spot.
+// saving it, and one release over the most crowded spot; entering it from a damaged file
+// whose every record names a wrong parent, and the heap that costs beyond a clean entry.
 // Budgets: BM_EnterCastle0 5 ms, BM_SaveCastle0 3 ms, BM_ReleaseCrowdedSpot 50 us,
-// BM_DollReleaseCrowdedSpot 100 us (a dressed doll's whole release sequence).
+// BM_DollReleaseCrowdedSpot 100 us (a dressed doll's whole release sequence),
+// BM_EnterCastle0EveryParentWrong 10 ms, BM_EnterCastle0EveryParentWrongHeap 40 MB more.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <atomic>
+#include <malloc.h>
 #include <memory>
+#include <new>
 #include <string>
 
 #include <spdlog/spdlog.h>
@@ -31,6 +36,45 @@
 #include "room/Item.h"
 #include "room/Room.h"
 #include "room/RoomComponents.h"
+#include "room/RoomSaveFile.h"
+#include "engine/store/Files.h"
+
+// Heap in use and its peak, counted by every allocation of this program.
+namespace heap {
+std::atomic<size_t> inUse{0}, peak{0};
+void Add(void* p) {
+    if (!p) return;
+    const size_t now = inUse.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
+    size_t seen = peak.load(std::memory_order_relaxed);
+    while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {
+    }
+}
+void Remove(void* p) {
+    if (p) inUse.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+}
+// Resets the peak to what is in use now and returns that.
+size_t StartPeak() {
+    const size_t now = inUse.load();
+    peak.store(now);
+    return now;
+}
+}  // namespace heap
+
+// Out of line, so the compiler does not pair the malloc and free inside with new and delete.
+__attribute__((noinline)) void* operator new(size_t size) {
+    void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    heap::Add(p);
+    return p;
+}
+__attribute__((noinline)) void operator delete(void* p) noexcept {
+    heap::Remove(p);
+    std::free(p);
+}
+__attribute__((noinline)) void operator delete(void* p, size_t) noexcept {
+    heap::Remove(p);
+    std::free(p);
+}
 
 namespace {
 
@@ -116,6 +160,63 @@ void BM_EnterCastle0(benchmark::State& state) {
     state.SetLabel(scene.label);
 }
 BENCHMARK(BM_EnterCastle0)->Unit(benchmark::kMillisecond);
+
+// Castle 0's file with every record's parent pointing at the next item: cycles, chains,
+// floors and walls as parents, all at once.
+void WriteEveryParentWrong(Scene& scene) {
+    const std::string path = scene.manager->CurrentRoom->saveFileItemCreated;
+    auto data = RoomSaveFile::Parse(engine::Files::ReadFile(path).value_or(""));
+    if (!data) return;
+    auto& records = data->AllStoredData;
+    for (size_t i = 0; i < records.size(); ++i) records[i].IdParent = static_cast<int>((i + 1) % records.size());
+    engine::Files::AtomicWrite(path, RoomSaveFile::Serialize(*data));
+}
+
+// The load and the frames that settle it (the parents are hung 0.1 s later).
+void EnterAndSettle(Scene& scene) {
+    scene.manager->LoadRoom(0);
+    for (int i = 0; i < 8; ++i) scene.world->Tick();
+}
+
+void BM_EnterCastle0EveryParentWrong(benchmark::State& state) {
+    Scene scene;
+    spdlog::set_level(spdlog::level::off);  // every record is logged as mended
+    scene.Open();
+    scene.manager->SaveDataRoom();
+    WriteEveryParentWrong(scene);
+    for (auto _ : state) EnterAndSettle(scene);
+    state.SetLabel(scene.label);
+}
+BENCHMARK(BM_EnterCastle0EveryParentWrong)->Unit(benchmark::kMillisecond);
+
+// Peak heap of entering from the damaged file, beyond the peak of entering from a clean one.
+void BM_EnterCastle0EveryParentWrongHeap(benchmark::State& state) {
+    Scene scene;
+    spdlog::set_level(spdlog::level::off);
+    scene.Open();
+    scene.manager->SaveDataRoom();
+    EnterAndSettle(scene);  // warm caches
+    size_t clean = 0, damaged = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.manager->SaveDataRoom();
+        state.ResumeTiming();
+        size_t base = heap::StartPeak();
+        EnterAndSettle(scene);
+        clean = std::max(clean, heap::peak.load() - base);
+        state.PauseTiming();
+        WriteEveryParentWrong(scene);
+        state.ResumeTiming();
+        base = heap::StartPeak();
+        EnterAndSettle(scene);
+        damaged = std::max(damaged, heap::peak.load() - base);
+    }
+    const double extra = damaged > clean ? static_cast<double>(damaged - clean) : 0.0;
+    state.counters["peak_MB"] = extra / (1024.0 * 1024.0);
+    state.counters["clean_MB"] = static_cast<double>(clean) / (1024.0 * 1024.0);
+    state.SetLabel(scene.label);
+}
+BENCHMARK(BM_EnterCastle0EveryParentWrongHeap)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_SaveCastle0(benchmark::State& state) {
     Scene scene;

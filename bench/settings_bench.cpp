@@ -1,5 +1,7 @@
 // Budgets: BM_SettingsSave500 under 5 ms (500 settings, atomic write with fsync);
-// BM_UserDataRead under 200 ns (one property read from the in-memory settings).
+// BM_UserDataRead under 200 ns (one property read from the in-memory settings);
+// BM_SettingsRead100000Keys under 200 ms (loading a settings file of 100 000 keys: reading
+// is linear in the count, so a file swollen by stray keys cannot stall the start).
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -50,6 +52,26 @@ void BM_SettingsSave500(benchmark::State& state) {
     std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_SettingsSave500)->Unit(benchmark::kMillisecond);
+
+void BM_SettingsRead100000Keys(benchmark::State& state) {
+    const std::filesystem::path folder = MakeTempFolder();
+    {
+        engine::Settings settings(folder);
+        Fill500(settings);
+        for (int i = 0; i < 100000 - 500; ++i) settings.SetInt("stray_key_" + std::to_string(i), i);
+        if (!settings.Save()) state.SkipWithError("save failed");
+    }
+    size_t keys = 0;
+    for (auto _ : state) {
+        engine::Settings loaded(folder);
+        keys = loaded.Count();
+        benchmark::DoNotOptimize(keys);
+    }
+    state.counters["keys"] = static_cast<double>(keys);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(BM_SettingsRead100000Keys)->Unit(benchmark::kMillisecond);
 
 void BM_UserDataRead(benchmark::State& state) {
     const std::filesystem::path folder = MakeTempFolder();

@@ -123,6 +123,7 @@ public:
     void BoundChains() {
         for (bool changed = true; changed;) {
             changed = false;
+            BreakCycles();  // a link given back to the template's may close a cycle again
             const std::vector<int> depth = Depths();
             for (int i = 0; i < _n && !changed; ++i) {
                 // Every chain too long passes one item just one parent too deep: its link goes.
@@ -180,14 +181,14 @@ private:
         return std::nullopt;
     }
 
-    // Parents above each item (the graph has no cycle here).
+    // Parents above each item (the graph has no cycle here; a walk never goes past _n).
     std::vector<int> Depths() const {
         std::vector<int> depth(_n, -1);
         std::vector<int> walk;
         for (int start = 0; start < _n; ++start) {
             walk.clear();
             int v = start;
-            while (v != Item::NO_ID && depth[v] < 0) {
+            while (v != Item::NO_ID && depth[v] < 0 && static_cast<int>(walk.size()) <= _n) {
                 walk.push_back(v);
                 v = _parent[v];
             }

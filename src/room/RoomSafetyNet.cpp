@@ -39,12 +39,14 @@ struct Floors {
         }
     }
 
+    // Entirely below the lowest floor or beyond the floors' ends (a thing on a shelf by the
+    // wall may stick out a little), or nowhere.
     bool HasLost(const Item& item) const {
         const engine::Vec3 p = item.GetNode().Position();
-        if (!Finite(p) || p.x < Left || p.x > Right) return true;
-        const engine::Rect box = item.SpriteBounds();
-        const float top = Finite(box) ? box.yMax : p.y;
-        return top < Bottom;
+        if (!Finite(p)) return true;
+        engine::Rect box = item.SpriteBounds();
+        if (!Finite(box)) box = {p.x, p.y, p.x, p.y};
+        return box.yMax < Bottom || box.xMax < Left || box.xMin > Right;
     }
 
     // The floor nearest to p; the lowest one when p is nowhere.

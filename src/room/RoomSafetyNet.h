@@ -5,8 +5,8 @@ class Room;
 
 // The room's last safety net: whatever the contact rules miss, nothing a child drops leaves
 // the room. Every frame, a movable item that is entirely below the room's lowest floor (the
-// items tagged "Ground"), outside the floors' left and right ends, or at no finite place at
-// all is put back standing on the nearest floor, at rest, and the rescue is logged. An item
+// items tagged "Ground"), entirely beyond the floors' left or right end, or at no finite place
+// at all is put back standing on the nearest floor, at rest, and the rescue is logged. An item
 // being dragged is left to the player; a room without floors is left alone.
 //
 // Items that sit on others are looked at after the ones lying in the room, so a rescued

@@ -166,7 +166,7 @@ TEST_F(DriverTest, LeftoverTemporariesOfEveryCastleAreRemovedAtStart) {
 // before must already be on disk.
 TEST_F(DriverTest, AKillAfterGoingToTheBackgroundKeepsTheSettings) {
     const fs::path script = dir / "bg.script";
-    std::ofstream(script) << "frames 40\ndrag item 26 world -1 -2 20\nframes 2\nbackground\ndump "
+    std::ofstream(script) << "frames 120\ndrag item 26 world -1 -2 20\nframes 2\nbackground\ndump "
                           << P("ready.json") << "\nframes 100000000\n";
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
@@ -187,7 +187,7 @@ TEST_F(DriverTest, AKillAfterGoingToTheBackgroundKeepsTheSettings) {
     std::ifstream in(dir / "data" / "settings.json");
     const json settings = json::parse(in);
     EXPECT_EQ(settings.value("firebase_moveItem1", 0), 1) << "the first move of castle 0 was stored";
-    ASSERT_EQ(Play("frames 40\ndrag item 27 world 1 -2 20\nframes 2\ndump " + P("after.json") + "\n",
+    ASSERT_EQ(Play("frames 120\ndrag item 27 world 1 -2 20\nframes 2\ndump " + P("after.json") + "\n",
                    "--castle 0"),
               0);
     const json after = Read("after.json");
