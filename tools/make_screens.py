@@ -20,6 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import roomgen  # noqa: E402
 import screens_art as art  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -549,22 +550,13 @@ def art_files():
 
 # ------------------------------------------------------------------ output
 
+def one_line(v):
+    """Numbers, and pairs of texts, stay on one line."""
+    return roomgen.numbers_only(v) or all(isinstance(x, str) for x in v) and len(v) <= 2
+
+
 def dumps(obj):
-    """Indented JSON with short lists of numbers on one line."""
-    def fmt(v, ind):
-        pad = "  " * ind
-        if isinstance(v, dict):
-            if not v:
-                return "{}"
-            rows = [f'{pad}  {json.dumps(k)}: {fmt(x, ind + 1)}' for k, x in v.items()]
-            return "{\n" + ",\n".join(rows) + "\n" + pad + "}"
-        if isinstance(v, list):
-            if all(isinstance(x, (int, float)) for x in v) or all(isinstance(x, str) for x in v) and len(v) <= 2:
-                return json.dumps(v)
-            rows = [f"{pad}  {fmt(x, ind + 1)}" for x in v]
-            return "[\n" + ",\n".join(rows) + "\n" + pad + "]"
-        return json.dumps(v, ensure_ascii=False)
-    return fmt(obj, 0) + "\n"
+    return roomgen.dumps(obj, one_line)
 
 
 def outputs():

@@ -365,8 +365,13 @@ def room_template(layout):
             "children": [{"name": "Objects"}]}
 
 
-def dumps(obj):
-    """Indented JSON with short lists of numbers (positions, sizes, points) on one line."""
+def numbers_only(v):
+    return all(isinstance(x, (int, float)) for x in v)
+
+
+def dumps(obj, one_line=numbers_only):
+    """Indented JSON; a list for which `one_line` holds (by default: numbers, such as
+    positions, sizes and points) stays on one line."""
     def fmt(v, ind):
         pad = "  " * ind
         if isinstance(v, dict):
@@ -375,7 +380,7 @@ def dumps(obj):
             rows = [f'{pad}  {json.dumps(k)}: {fmt(x, ind + 1)}' for k, x in v.items()]
             return "{\n" + ",\n".join(rows) + "\n" + pad + "}"
         if isinstance(v, list):
-            if all(isinstance(x, (int, float)) for x in v):
+            if one_line(v):
                 return json.dumps(v)
             rows = [f"{pad}  {fmt(x, ind + 1)}" for x in v]
             return "[\n" + ",\n".join(rows) + "\n" + pad + "]"
