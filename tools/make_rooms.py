@@ -12,12 +12,19 @@ here).
     tools/make_rooms.py --check    # exit 1 when a committed file differs
     tools/make_rooms.py --castle 3 --preview room.svg
 
-THE ORDER OF ITEMS IS THE SAVE FORMAT (see tools/roomgen.py). The rows of BASE_ITEMS are the
-first ids of every one of these rooms; a castle's own additions (the props work) go at the
-end of its list in EXTRA_ITEMS, never in between.
+THE ORDER OF ITEMS IS THE SAVE FORMAT (see tools/roomgen.py). The rows of base_items() are
+the first ids of every one of these rooms; a castle's own additions go at the end of its list,
+never in between.
+
+A castle furnished on its own has a module tools/castle0N.py next to this file; it may define
+    THEME            a dict replacing the castle's entry in THEMES (its colours and motif)
+    items(index)     the castle's own rows, appended after base_items(index)
+    art()            {path: svg text} of the castle's own art files, written with the room
+so that each castle's furniture and props live in a file of their own.
 """
 
 import argparse
+import importlib
 import os
 import sys
 
@@ -161,14 +168,26 @@ def base_items(index):
     ]
 
 
-# A castle's own items, appended after its base rows (the props work adds them here).
-EXTRA_ITEMS = {index: [] for index in CASTLES}
+def castle_module(index):
+    """tools/castle0N.py of a castle furnished on its own, or None."""
+    try:
+        return importlib.import_module(f"castle0{index}")
+    except ModuleNotFoundError as e:
+        if e.name != f"castle0{index}":
+            raise
+        return None
 
 
 def room(index):
+    own = castle_module(index)
+    if own is not None and hasattr(own, "THEME"):
+        THEMES[index] = own.THEME
     art = background_art(index)
+    if own is not None and hasattr(own, "art"):
+        art.update(own.art())
+    extra = own.items(index) if own is not None and hasattr(own, "items") else []
     layout = RoomLayout(index, surface=SURFACE, outlines=OUTLINES, min_things=MIN_THINGS, extra_files=art)
-    return layout, base_items(index) + EXTRA_ITEMS[index]
+    return layout, base_items(index) + extra
 
 
 def main():

@@ -6,6 +6,7 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Node.h"
 #include "room/Item.h"
+#include "room/ItemStateCompanion.h"
 #include "room/Room.h"
 
 
@@ -24,7 +25,11 @@
 //   for every ActiveItem of the open room while it is enabled; the subscription is undone
 //   when it is disabled or destroyed, and dies with the room.
 // - the shared sound and sparkle steps.
-class PropController : public engine::ComponentT<PropController>, public engine::IPointerHandler {
+// A controller with a state of its own overrides DumpState (ItemStateCompanion) so the room
+// dump shows it under the item's "prop".
+class PropController : public engine::ComponentT<PropController>,
+                       public engine::IPointerHandler,
+                       public ItemStateCompanion {
 public:
     Item* OwnItem() const;
     void SetItem(Item* item) { _item = item; }

@@ -4,8 +4,11 @@
 #include "engine/scene/AutomationHooks.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/StateDump.h"
+#include <functional>
+
 #include "room/GamesManager.h"
 #include "room/Item.h"
+#include "room/ItemStateCompanion.h"
 #include "room/Room.h"
 
 using Json = nlohmann::ordered_json;
@@ -13,8 +16,30 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 Room* OpenRoom() {
-    GamesManager* gm = GamesManager::Exists() ? GamesManager::Instance() : nullptr;
+    GamesManager* gm = GamesManager::IfExists();
     return gm ? gm->CurrentRoom.Get() : nullptr;
+}
+
+// The first state companion on the item's node or on its parts (stopping at parts that are
+// items of their own): {"class": ..., fields...}, or null when the item has none.
+Json PropJson(const Item& item) {
+    Json prop = nullptr;
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& n) {
+        if (!prop.is_null()) return;
+        if (&n != item.NodePtr() && n.GetComponent<Item>()) return;
+        for (const auto& c : n.Components()) {
+            const auto* companion = dynamic_cast<const ItemStateCompanion*>(c.get());
+            if (!companion || c->IsDestroyPending()) continue;
+            prop = Json::object();
+            prop["class"] = c->ClassName();
+            companion->DumpState(prop);
+            return;
+        }
+        for (const auto& child : n.Children())
+            if (child) visit(*child);
+    };
+    visit(item.GetNode());
+    return prop;
 }
 
 Json ItemJson(int id, const Item& item) {
@@ -40,6 +65,7 @@ Json ItemJson(int id, const Item& item) {
     for (const auto& c : item.ListChild())
         if (c) children.push_back(c->Id());
     j["children"] = std::move(children);
+    if (Json prop = PropJson(item); !prop.is_null()) j["prop"] = std::move(prop);
     return j;
 }
 
