@@ -20,6 +20,9 @@ A castle furnished on its own has a module tools/castle0N.py next to this file; 
     THEME            a dict replacing the castle's entry in THEMES (its colours and motif)
     items(index)     the castle's own rows, appended after base_items(index)
     art()            {path: svg text} of the castle's own art files, written with the room
+    SURFACE          {item name: surface height} of the castle's own surfaces
+    MOVES            {base row name: {"x": .., "bottom"/"y": ..}}: base rows placed elsewhere
+                     in this castle (their slot and everything else stay as they are)
 so that each castle's furniture and props live in a file of their own.
 """
 
@@ -186,8 +189,14 @@ def room(index):
     if own is not None and hasattr(own, "art"):
         art.update(own.art())
     extra = own.items(index) if own is not None and hasattr(own, "items") else []
-    layout = RoomLayout(index, surface=SURFACE, outlines=OUTLINES, min_things=MIN_THINGS, extra_files=art)
-    return layout, base_items(index) + extra
+    surface = dict(SURFACE, **getattr(own, "SURFACE", {}))
+    base = base_items(index)
+    for row in base:
+        moved = getattr(own, "MOVES", {}).get(row["name"])
+        if moved:
+            row.update(dict(y=None, bottom=None), **moved)
+    layout = RoomLayout(index, surface=surface, outlines=OUTLINES, min_things=MIN_THINGS, extra_files=art)
+    return layout, base + extra
 
 
 def main():

@@ -1,10 +1,11 @@
 #include "props/BasketController.h"
 
+#include "props/PropController.h"
 #include "room/Item.h"
 
 Item* BasketController::OwnItem() const {
     if (Item* item = _item.Get()) return item;
-    return GetComponent<Item>();
+    return PropController::ItemAbove(NodePtr());
 }
 
 void BasketController::UpdateLayerForChild(Item& item) {

@@ -2,6 +2,18 @@
 
 #include "engine/content/Registry.h"
 #include "props/BasketController.h"
+#include "props/BathController.h"
+#include "props/BubbleBathController.h"
+#include "props/ChairMakeHair.h"
+#include "props/ClosetManager.h"
+#include "props/CombController.h"
+#include "props/DryingHair.h"
+#include "props/HairMachineController.h"
+#include "props/ItemEffectHoldable.h"
+#include "props/MirrorWallController.h"
+#include "props/PerfomeController.h"
+#include "props/ShampoController.h"
+#include "props/SockController.h"
 #include "props/BigChair.h"
 #include "props/CabinController.h"
 #include "props/CageController.h"
@@ -29,4 +41,16 @@ void RegisterPropComponents() {
     PLAYHOUSE_REGISTER_COMPONENT(CabinController);
     PLAYHOUSE_REGISTER_COMPONENT(GoRoundManager);
     PLAYHOUSE_REGISTER_COMPONENT(HourseController);
+    PLAYHOUSE_REGISTER_COMPONENT(BathController);
+    PLAYHOUSE_REGISTER_COMPONENT(BubbleBathController);
+    PLAYHOUSE_REGISTER_COMPONENT(ChairMakeHair);
+    PLAYHOUSE_REGISTER_COMPONENT(ClosetManager);
+    PLAYHOUSE_REGISTER_COMPONENT(CombController);
+    PLAYHOUSE_REGISTER_COMPONENT(DryingHair);
+    PLAYHOUSE_REGISTER_COMPONENT(HairMachineController);
+    PLAYHOUSE_REGISTER_COMPONENT(ItemEffectHoldable);
+    PLAYHOUSE_REGISTER_COMPONENT(MirrorWallController);
+    PLAYHOUSE_REGISTER_COMPONENT(PerfomeController);
+    PLAYHOUSE_REGISTER_COMPONENT(ShampoController);
+    PLAYHOUSE_REGISTER_COMPONENT(SockController);
 }

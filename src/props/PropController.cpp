@@ -9,11 +9,15 @@
 #include "room/Room.h"
 #include "ui/AudioManager.h"
 
-Item* PropController::OwnItem() const {
-    if (Item* item = _item.Get()) return item;
-    for (engine::Node* n = NodePtr(); n; n = n->Parent())
+Item* PropController::ItemAbove(const engine::Node* node) {
+    for (const engine::Node* n = node; n; n = n->Parent())
         if (Item* item = n->GetComponent<Item>()) return item;
     return nullptr;
+}
+
+Item* PropController::OwnItem() const {
+    if (Item* item = _item.Get()) return item;
+    return ItemAbove(NodePtr());
 }
 
 bool PropController::IsItemDragged() const {

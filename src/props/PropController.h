@@ -32,6 +32,8 @@ class PropController : public engine::ComponentT<PropController>,
                        public ItemStateCompanion {
 public:
     Item* OwnItem() const;
+    // The Item on `node` or on the nearest node above it, or null.
+    static Item* ItemAbove(const engine::Node* node);
     void SetItem(Item* item) { _item = item; }
     bool IsItemDragged() const;
 

@@ -12,6 +12,7 @@
 #include "sdk/SDKManager.h"
 #include "engine/content/Registry.h"
 #include "engine/scene/StateDump.h"
+#include "props/ClosetManager.h"
 
 namespace {
 
@@ -180,23 +181,20 @@ TEST_F(RoomFixture, EventsReachTheRecordersFilesAndDump) {
     EXPECT_TRUE(fs::exists(_temp.Path() / "analytics.jsonl"));
 }
 
-// Stands in for the closet prop: records what the games manager asked of it.
-class FakeCloset : public engine::ComponentT<FakeCloset> {
-public:
-    std::vector<int> Calls;
-    void SetActiveHand(int active) { Calls.push_back(active); }
-    static void Describe(engine::ClassBuilder<FakeCloset>& c) { c.Method("SetActiveHand", &FakeCloset::SetActiveHand); }
-};
-
+// The wardrobe is reached by its registered class name, never by its type.
 TEST_F(GamesManagerTest, PropsAreReachedByClassNameWhenTheCastleHasThem) {
     manager->ShowScollHand();  // no closet in this castle: nothing happens
-    engine::Registry::Add<FakeCloset>("ClosetManager");
-    auto* closet = world->CreateNode("Closet")->AddComponent<FakeCloset>();
+    engine::Node* node = world->CreateNode("Closet");
+    engine::Node* hand = world->CreateNode("Hand", node);
+    hand->SetActive(false);
+    auto* closet = node->AddComponent<ClosetManager>();
+    closet->SetParts(nullptr, hand);
     manager->ShowScollHand();
-    EXPECT_EQ(closet->Calls, std::vector<int>{1});
+    EXPECT_TRUE(closet->IsHandShown());
+    closet->DisActiveHand();
     closet->GetNode().SetActive(false);  // an inactive prop is not asked
     manager->ShowScollHand();
-    EXPECT_EQ(closet->Calls.size(), 1u);
+    EXPECT_FALSE(closet->IsHandShown());
 }
 
 }  // namespace
