@@ -7,6 +7,7 @@ class GoRoundManager : public engine::ComponentT<GoRoundManager, PropController>
 public:
     void SetActiveAnim(bool isActive);
     bool IsTurning() const;
+    void DumpState(nlohmann::ordered_json& out) const override { out["turning"] = IsTurning(); }
     void SetAnimator(engine::Animator* anim) { _anim = anim; }
     // The first carousel of the open scene, or null.
     static GoRoundManager* First();

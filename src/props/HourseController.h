@@ -21,6 +21,7 @@ public:
     void ActiveAnim(bool isActive);
     void SetActiveAnim(bool) {}
     bool IsRiding() const;
+    void DumpState(nlohmann::ordered_json& out) const override { out["riding"] = IsRiding(); }
     void SetAnimator(engine::Animator* anim) { _anim = anim; }
     engine::Vec3 TempPos() const { return tempPos; }
 

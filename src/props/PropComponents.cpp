@@ -23,6 +23,7 @@
 #include "props/HourseController.h"
 #include "props/PropController.h"
 #include "props/SeesawController.h"
+#include "props/SnowmanController.h"
 #include "props/SofaController.h"
 #include "props/StageController.h"
 #include "props/TrainController.h"
@@ -53,4 +54,5 @@ void RegisterPropComponents() {
     PLAYHOUSE_REGISTER_COMPONENT(PerfomeController);
     PLAYHOUSE_REGISTER_COMPONENT(ShampoController);
     PLAYHOUSE_REGISTER_COMPONENT(SockController);
+    PLAYHOUSE_REGISTER_COMPONENT(SnowmanController);
 }

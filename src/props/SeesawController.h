@@ -33,6 +33,8 @@ public:
     bool LastIsLeft() const { return _lastIsLeft; }
     // The riders the last balance found.
     const std::vector<engine::Ref<Item>>& Riders() const { return _listItem; }
+    // The rotation it rests at or is tilting to (0 level, +_angle left side down).
+    void DumpState(nlohmann::ordered_json& out) const override { out["tilt"] = _to; }
 
     template <class B> static void Describe(B& c) {
         c.template Base<PropController>().Field("_angle", &SeesawController::_angle);

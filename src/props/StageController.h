@@ -21,6 +21,7 @@ public:
     void DisplayStar(bool isActive);
     // A doll is among the stage item's children.
     bool IsHasDoll() const;
+    void DumpState(nlohmann::ordered_json& out) const override { out["hasDoll"] = IsHasDoll(); }
     // Some stage of the open scene has a doll on it.
     static bool AnyStageHasDoll();
     engine::ParticleSystem* Stars() const;

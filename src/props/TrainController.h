@@ -21,6 +21,7 @@ public:
     // Starts a run (the caller checks that none is running).
     void Move();
     bool IsRunning() const;
+    void DumpState(nlohmann::ordered_json& out) const override { out["running"] = IsRunning(); }
     void SetSmoke(engine::ParticleSystem* smoke) { _smoke = smoke; }
     Item* TrainItem() const { return OwnItem(); }
 

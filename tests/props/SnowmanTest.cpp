@@ -1,0 +1,61 @@
+#include <vector>
+
+#include "props/PropFixture.h"
+#include "props/SeesawController.h"
+#include "props/SnowmanController.h"
+
+namespace {
+
+struct LeaveCase {
+    bool dollOnTheRight;
+    float tiltAfter;  // the seesaw's rotation once the snowman is taken off
+};
+
+}  // namespace
+
+// The snowman rides the seesaw like a doll: it tips it on landing, turns with it, stands
+// upright again when picked up, and taken off it leaves the seesaw balanced over whoever
+// is still on it.
+TEST_F(PropFixture, SnowmanTakenOffTheSeesawStandsUprightAndTheSeesawRebalances) {
+    for (const LeaveCase& c : std::vector<LeaveCase>{{false, 0.0f}, {true, -15.0f}}) {
+        SCOPED_TRACE(c.dollOnTheRight ? "a doll stays on the right" : "alone");
+        Item* seesaw = MakeItem("Seesaw", {0, 4, 0}, 3, "Seesaw", "Layer2", {6, 2});
+        auto* balance = seesaw->GetNode().AddComponent<SeesawController>();
+        Item* snowman = MakeItem("Snowman", {-3, 0, 0}, 1, "Snowman", "Default", {0.5f, 0.5f});
+        auto* controller = snowman->GetNode().AddComponent<SnowmanController>();
+        Item* doll = MakeRider("Doll", {1.5f, 4.5f, 0});
+        UseAsRoomItems({seesaw, snowman, doll});
+        world->Tick(1.0f / 60);
+
+        DragTo(*snowman, {-0.5f, 4, 0});
+        ASSERT_EQ(snowman->IdParent, 0);
+        if (c.dollOnTheRight) {
+            balance->UpdateStatus(*doll, 0);
+            balance->BalanceSeesaw();  // two riders: as it is
+        }
+        Run(0.6f);
+        const float tilt = c.dollOnTheRight ? -15.0f : 15.0f;
+        ASSERT_NEAR(seesaw->GetNode().LocalRotation(), tilt, 1e-3);
+        EXPECT_NEAR(snowman->GetNode().Rotation(), tilt, 1e-3) << "it turns with the seesaw";
+
+        const engine::PointerEvent press = PointerAt(snowman->GetNode().Position());
+        snowman->OnPointerDown(press);
+        controller->OnPointerDown(press);
+        EXPECT_NEAR(snowman->GetNode().Rotation(), 0, 1e-4) << "picked up, it stands upright";
+        const engine::Vec3 away{-2.5f, -2, 0};
+        snowman->OnPointerDrag(PointerAt(away));
+        snowman->GetNode().SetPosition(away);
+        world->Tick(1.0f / 60);  // the contact with the seesaw ends
+        EXPECT_EQ(snowman->IdParent, Item::NO_ID);
+        EXPECT_FLOAT_EQ(balance->TargetRotation(), c.tiltAfter);
+        EXPECT_EQ(balance->Riders().size(), c.dollOnTheRight ? 1u : 0u);
+        snowman->OnPointerUp(PointerAt(away));
+        Run(0.6f);
+        EXPECT_NEAR(seesaw->GetNode().LocalRotation(), c.tiltAfter, 1e-3);
+        // The doll hangs under the seesaw: it goes with it.
+        world->DestroyImmediate(&seesaw->GetNode());
+        world->DestroyImmediate(&snowman->GetNode());
+        if (!c.dollOnTheRight) world->DestroyImmediate(&doll->GetNode());
+        world->Tick(1.0f / 60);
+    }
+}
