@@ -22,7 +22,10 @@ A castle furnished on its own has a module tools/castle0N.py next to this file; 
     art()            {path: svg text} of the castle's own art files, written with the room
     SURFACE          {item name: surface height} of the castle's own surfaces
     MOVES            {base row name: {"x": .., "bottom"/"y": ..}}: base rows placed elsewhere
-                     in this castle (their slot and everything else stay as they are)
+                     in this castle, or drawn with another "sprite" (their slot and everything
+                     else stay as they are)
+    OUTLINES         {item name: collider outline} of the castle's own sprites (beside castle 0's)
+    LAYOUT           further RoomLayout arguments (count_item_ads=..., min_things=...)
 so that each castle's furniture and props live in a file of their own.
 """
 
@@ -76,6 +79,10 @@ def motif(kind, x, y, color):
                 f'<line x1="{x - 12}" y1="{y}" x2="{x + 12}" y2="{y}"/>'
                 f'<line x1="{x - 6}" y1="{y - 10}" x2="{x + 6}" y2="{y + 10}"/>'
                 f'<line x1="{x + 6}" y1="{y - 10}" x2="{x - 6}" y2="{y + 10}"/></g>')
+    if kind == "notes":
+        return (f'<g fill="{color}"><ellipse cx="{x - 6}" cy="{y + 10}" rx="8" ry="6"/>'
+                f'<rect x="{x}" y="{y - 14}" width="4" height="24" rx="2"/>'
+                f'<path d="M{x + 2} {y - 14} q10 4 10 14" fill="none" stroke="{color}" stroke-width="4"/></g>')
     return (f'<path d="M{x} {y + 10} l-12 -12 a7 7 0 0 1 12 -8 a7 7 0 0 1 12 8z" fill="{color}"/>')
 
 
@@ -195,7 +202,9 @@ def room(index):
         moved = getattr(own, "MOVES", {}).get(row["name"])
         if moved:
             row.update(dict(y=None, bottom=None), **moved)
-    layout = RoomLayout(index, surface=surface, outlines=OUTLINES, min_things=MIN_THINGS, extra_files=art)
+    outlines = dict(OUTLINES, **getattr(own, "OUTLINES", {}))
+    options = {"min_things": MIN_THINGS, **getattr(own, "LAYOUT", {})}
+    layout = RoomLayout(index, surface=surface, outlines=outlines, extra_files=art, **options)
     return layout, base + extra
 
 

@@ -17,16 +17,28 @@
 #include "props/BigChair.h"
 #include "props/CabinController.h"
 #include "props/CageController.h"
+#include "props/CandleController.h"
 #include "props/CarpetController.h"
+#include "props/CatController.h"
+#include "props/ChandelierController.h"
 #include "props/DoorController.h"
 #include "props/GoRoundManager.h"
 #include "props/HourseController.h"
+#include "props/LampController.h"
+#include "props/MeshItem.h"
+#include "props/MonkeyController.h"
+#include "props/PantingController.h"
+#include "props/PetController.h"
+#include "props/PianoController.h"
+#include "props/PlushController.h"
 #include "props/PropController.h"
 #include "props/SeesawController.h"
 #include "props/SnowmanController.h"
 #include "props/SofaController.h"
 #include "props/StageController.h"
 #include "props/TrainController.h"
+#include "props/VinylBirthday.h"
+#include "props/VinylController.h"
 
 void RegisterPropComponents() {
     PLAYHOUSE_REGISTER_COMPONENT(PropController);
@@ -55,4 +67,16 @@ void RegisterPropComponents() {
     PLAYHOUSE_REGISTER_COMPONENT(ShampoController);
     PLAYHOUSE_REGISTER_COMPONENT(SockController);
     PLAYHOUSE_REGISTER_COMPONENT(SnowmanController);
+    PLAYHOUSE_REGISTER_COMPONENT(MeshItem);
+    PLAYHOUSE_REGISTER_COMPONENT(PetController);
+    PLAYHOUSE_REGISTER_COMPONENT(PianoController);
+    PLAYHOUSE_REGISTER_COMPONENT(VinylController);
+    PLAYHOUSE_REGISTER_COMPONENT(VinylBirthday);
+    PLAYHOUSE_REGISTER_COMPONENT(CandleController);
+    PLAYHOUSE_REGISTER_COMPONENT(LampController);
+    PLAYHOUSE_REGISTER_COMPONENT(ChandelierController);
+    PLAYHOUSE_REGISTER_COMPONENT(CatController);
+    PLAYHOUSE_REGISTER_COMPONENT(MonkeyController);
+    PLAYHOUSE_REGISTER_COMPONENT(PlushController);
+    PLAYHOUSE_REGISTER_COMPONENT(PantingController);
 }

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/IUIManager.h"
 #include "core/UserData.h"
 #include "engine/scene/Node.h"
 #include "engine/store/Settings.h"
@@ -12,6 +13,11 @@
 
 bool PropUnlock::IsOpen(const std::string& openKey) {
     return !openKey.empty() && engine::Settings::Instance().GetInt(openKey, 0) == 1;
+}
+
+bool PropUnlock::PopupShown() {
+    const IUIManager* ui = IUIManager::Current();
+    return ui && ui->IsShowPopup();
 }
 
 void PropUnlock::Grant(const Request& request) {

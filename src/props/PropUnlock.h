@@ -38,6 +38,8 @@ public:
         bool ThroughPopup = true;     // false: straight to the rewarded ad
     };
 
+    // A popup is open: props that open the unlock path ignore presses meanwhile.
+    static bool PopupShown();
     // True when the prop's open key reads 1.
     static bool IsOpen(const std::string& openKey);
     // Asks for the ad. `owner` guards the callback: if it is destroyed before the ad
