@@ -39,7 +39,8 @@ MOVES = {
     "Book02": dict(x=1.2, y=-3.8),
     "Chair01": dict(x=1.75, bottom=FLOOR0_STAND - 0.1),
     "ToyCar": dict(x=-2.0, bottom=FLOOR0_STAND - 0.75),
-    "Teddy": dict(x=-0.6, bottom=FLOOR0_STAND - 0.75),
+    # the teddy sits on the bed, leaving the front of the wardrobe to a doll
+    "Teddy": dict(x=-2.0, y=12.35, parent="Bed"),
     # upstairs: the plant leaves the middle to the tub
     "PlantPot": dict(x=-3.0, bottom=FLOOR1_STAND - 0.75),
 }
@@ -387,9 +388,9 @@ def items(index):
         D("Doll01", x=-1.25, y=-3.38, seat="SalonChair", id_doll=1, base="Female", clothes_default=1,
           hair_default=2, dress=9, hair=5, hat=0, eyes=3, lip=2, dressed=True),
         # In the bath: a basket's child, drawn behind the tub's front (the bubbles over it).
-        I("Doll02", x=-0.15, y=11.55, tag="Doll", level=1, parent="BathTub",
+        I("Doll02", x=-0.15, y=11.85, tag="Doll", level=1, parent="BathTub",
           doll=dict(id_doll=2, base="Female1", clothes_default=2, hair_default=3, dress=4, hair=20, eyes=5, lip=4,
                     dressed=True)),
-        D("Doll03", x=-0.95, bottom=F1 - 0.85, id_doll=3, base="Female", clothes_default=3, hair_default=4, lip=3),
+        D("Doll03", x=-0.45, bottom=F0 - 0.95, id_doll=3, base="Female", clothes_default=3, hair_default=4, lip=3),
         # New rows go here, at the end.
     ]

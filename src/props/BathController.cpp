@@ -15,6 +15,13 @@ void BathController::Start() {
         if (engine::SpriteRenderer* foam = _foam.Get()) foam->GetNode().SetActive(false);
 }
 
+void BathController::LateUpdate() {
+    engine::SpriteRenderer* foam = _foam.Get();
+    if (!foam || !foam->GetNode().ActiveSelf()) return;
+    if (const Item* tub = OwnItem(); tub && foam->SortingOrder() != tub->IndexLayer + 1)
+        foam->SetSortingOrder(tub->IndexLayer + 1);
+}
+
 void BathController::OnEnable() {
     PropController::OnEnable();
     _onBubbleBath.Listen([self = engine::Ref<BathController>(this)](int tubId) {

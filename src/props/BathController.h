@@ -34,6 +34,8 @@ public:
     }
 
     void Start() override;
+    // Foam shown: it keeps drawing just over the tub, wherever the tub is moved.
+    void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnPointerUp(const engine::PointerEvent& e) override;
