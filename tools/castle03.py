@@ -383,7 +383,7 @@ def items(index):
         I("Sock", R + "Sock", x=-1.2, on="Bed", level=1, parent="Bed",
           props=[{"class": "Animator", "enabled": False, "Controller": "Animations/Props/SockWiggle"},
                  {"class": "SockController", "_anim": "#Animator"}]),
-        I("BathDuck", "Room00/Duck", x=0.75, y=11.05, level=1, parent="BathTub"),
+        I("BathDuck", "Room00/Duck", x=0.75, y=11.45, level=1, parent="BathTub"),
         # --- the dolls: one in the salon chair, one by the tub, one waiting to be dressed ---
         D("Doll01", x=-1.25, y=-3.38, seat="SalonChair", id_doll=1, base="Female", clothes_default=1,
           hair_default=2, dress=9, hair=5, hat=0, eyes=3, lip=2, dressed=True),
