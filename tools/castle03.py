@@ -276,7 +276,7 @@ def button(name, picture, pos, method, arg=""):
     call = {"target": "../..#HairMachineController", "method": method}
     if arg:
         call["arg"] = arg
-    return ui(name, (40, 40), pos, [{"class": "Image", "Sprite": sprite(picture)},
+    return ui(name, (46, 46), pos, [{"class": "Image", "Sprite": sprite(picture)},
                                     {"class": "Button", "OnClick": [call]}])
 
 
@@ -296,11 +296,12 @@ def machine_parts():
         {"class": "RectTransform", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "Pivot": [0.5, 0.5],
          "AnchoredPosition": [0, 0], "SizeDelta": [94, 96]}],
         "children": [
-            ui("Picture", (62, 62), (0, 14), [{"class": "Image", "Sprite": sprite("Style0_Bob"),
+            ui("Picture", (60, 60), (0, 16), [{"class": "Image", "Sprite": sprite("Style0_Bob"),
                                               "RaycastTarget": False}]),
-            button("BtnPrev", "BtnPrev", (-30, -30), "OnClickNegative", "-1"),
+            # a little wider than the screen, so small fingers find them
+            button("BtnPrev", "BtnPrev", (-38, -30), "OnClickNegative", "-1"),
             button("BtnMake", "BtnMake", (0, -30), "OnClickMakeHair"),
-            button("BtnNext", "BtnNext", (30, -30), "OnClickNegative", "1")]}
+            button("BtnNext", "BtnNext", (38, -30), "OnClickNegative", "1")]}
     return [panel, particles("Sparkles", (0.0, 0.5), "Sprites/Effects/Sparkle.svg", "#FFF7C2FF", 250)]
 
 
