@@ -6,6 +6,10 @@
 #include "engine/scene/World.h"
 #include "room/Item.h"
 
+void SeesawController::Start() {
+    CallAfter(SPAWN_CHECK_SECONDS, [this] { BalanceSeesaw(); });
+}
+
 void SeesawController::UpdateStatus(Item& rider, int idParent) {
     Item* seesaw = OwnItem();
     if (!seesaw || idParent != seesaw->Id() || !rider.NodePtr()) return;

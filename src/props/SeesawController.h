@@ -14,6 +14,10 @@ public:
     static constexpr float TILT_SECONDS = 0.5f;
     static constexpr float END_OFFSET = 2.0f;   // an end's distance from the centre
     static constexpr float SEAT_DROP = 0.2f;    // the seat is this far below the centre
+    // After a room loads its riders are hung under it (0.1 s later); then it tips as they sit.
+    static constexpr float SPAWN_CHECK_SECONDS = 1.0f;
+
+    void Start() override;
 
     // Seats `rider` (a doll dropped on this seesaw: `idParent` is the seesaw item's id) on
     // the end on its side, tilts that end down and makes it a child of the seesaw item.

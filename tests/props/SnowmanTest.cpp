@@ -50,12 +50,33 @@ TEST_F(PropFixture, SnowmanTakenOffTheSeesawStandsUprightAndTheSeesawRebalances)
         EXPECT_FLOAT_EQ(balance->TargetRotation(), c.tiltAfter);
         EXPECT_EQ(balance->Riders().size(), c.dollOnTheRight ? 1u : 0u);
         snowman->OnPointerUp(PointerAt(away));
-        Run(0.6f);
+        Run(SeesawController::SPAWN_CHECK_SECONDS);
         EXPECT_NEAR(seesaw->GetNode().LocalRotation(), c.tiltAfter, 1e-3);
         // The doll hangs under the seesaw: it goes with it.
         world->DestroyImmediate(&seesaw->GetNode());
         world->DestroyImmediate(&snowman->GetNode());
         if (!c.dollOnTheRight) world->DestroyImmediate(&doll->GetNode());
+        world->Tick(1.0f / 60);
+    }
+}
+
+// A room saved with the snowman (or a doll) on one end loads with the seesaw level and the
+// rider hung under it; once the riders are in place it tips to that side as it was left.
+TEST_F(PropFixture, SeesawLoadedWithARiderTipsToItsSide) {
+    for (const float riderX : {-2.0f, 2.0f}) {
+        Item* seesaw = MakeItem("Seesaw", {0, 4, 0}, 3, "Seesaw", "Layer2", {6, 2});
+        auto* balance = seesaw->GetNode().AddComponent<SeesawController>();
+        Item* snowman = MakeItem("Snowman", {riderX, 4.2f, 0}, 1, "Snowman", "Default", {0.5f, 0.5f});
+        UseAsRoomItems({seesaw, snowman});
+        snowman->SetParentItem(&seesaw->GetNode());
+        snowman->IdParent = 0;
+        snowman->CheckAddChild(*seesaw);
+        world->Tick(1.0f / 60);
+        EXPECT_NEAR(seesaw->GetNode().LocalRotation(), 0, 1e-4) << "level until the riders are in place";
+        Run(SeesawController::SPAWN_CHECK_SECONDS + SeesawController::TILT_SECONDS + 0.1f);
+        EXPECT_NEAR(seesaw->GetNode().LocalRotation(), riderX < 0 ? 15 : -15, 1e-3);
+        EXPECT_EQ(balance->Riders().size(), 1u);
+        world->DestroyImmediate(&seesaw->GetNode());
         world->Tick(1.0f / 60);
     }
 }
