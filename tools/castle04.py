@@ -27,7 +27,7 @@ LAYOUT = dict(count_item_ads=2, min_things=30)
 # Room for the music: the toy car goes upstairs, the pot beside the dresser, the book makes way
 # for the record player.
 MOVES = {"PlantPot": {"x": -3.0, "bottom": F1 - 0.55}, "ToyCar": {"x": 1.3, "bottom": F1 - 0.6},
-         "Book02": {"x": 1.25}}
+         "Book02": {"x": 2.25}, "Cup02": {"x": 0.55}, "Apple": {"x": 1.72}, "Banana": {"x": 2.35}}
 SURFACE = {"Stage": 0.45}
 
 
@@ -134,9 +134,9 @@ def flame():
 
 def soap():
     bubbles = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" fill-opacity="0.9" stroke="#8cc8ff" stroke-width="3"/>'
-                      for x, y, r in ((22, 14, 8), (44, 8, 6), (60, 18, 9)))
-    return svg(84, 56, f'<rect x="6" y="22" width="72" height="30" rx="12" fill="#9fe3ff" {SW}/>'
-                       f'<path d="M18 32 H46" stroke="#ffffff" stroke-width="5" stroke-linecap="round"/>{bubbles}')
+                      for x, y, r in ((16, 11, 6), (32, 7, 5), (45, 13, 7)))
+    return svg(62, 44, f'<rect x="5" y="17" width="52" height="24" rx="10" fill="#9fe3ff" {SW}/>'
+                       f'<path d="M14 26 H34" stroke="#ffffff" stroke-width="4" stroke-linecap="round"/>{bubbles}')
 
 
 def chandelier():
@@ -359,11 +359,11 @@ def items(index):
           parts=[{"name": "Mesh", "components": [
               {"class": "SkeletonAnimation", "SkeletonData": PIANO_SKELETON, "InitialAnimation": "lock",
                "Loop": False, "SortingOrder": 100}]}]),
-        I("PartyVinyl", x=2.15, on="Table01", tag="Vinyl", level=1, parent="Table01", drag=False,
+        I("PartyVinyl", x=1.4, on="Table01", tag="Vinyl", level=1, parent="Table01", drag=False,
           note="each tap switches the party song and its dancing notes",
           props=[{"class": "VinylBirthday", "_music": "Music", "_isMusicOn": False, "_song": "PARTY"}],
           parts=[dict(notes_part("Music", 0.45), active=False)]),
-        candle_row("Candle01", "Candle", 0.72, on="Table01", parent="Table01"),
+        candle_row("Candle01", "Candle", 0.62, on="Table01", parent="Table01"),
         I("Cupcake", x=0.2, bottom=F1 - 0.7, tag="Cake", level=0, kind=EATABLE()),
         I("Chandelier", x=0.3, y=5.6, tag="Chandelier", level=3, drag=False, index=30,
           note="a tap sets it swinging until its swing ends",
@@ -375,7 +375,8 @@ def items(index):
           parts=[{"name": "Mesh", "components": [
               {"class": "SkeletonAnimation", "SkeletonData": PAINTING_SKELETON, "InitialAnimation": "lock",
                "Loop": True, "SortingOrder": 30}]}]),
-        I("Soap", x=0.45, bottom=F0 - 0.7, tag="Soap", level=0, kind=HOLDABLE(), note="puts candles out"),
+        I("Soap", x=1.15, on="Shelf01", tag="Soap", level=0, parent="Shelf01", kind=HOLDABLE(),
+          note="puts candles out"),
         # --- floor 1: the stage ---
         I("Stage", R + "Stage", x=-0.45, bottom=F1 - 0.65, tag="Stage", layer="Layer3", level=3,
           note="dolls stand on it under stars; the record player beside it plays the stage song",
@@ -398,7 +399,8 @@ def items(index):
           dress=9, hair=15, hat=2, eyes=3, lip=2, dressed=True),
         D("Doll02", x=-0.4, y=-3.72, seat="Chair01", id_doll=2, base="Male", clothes_default=2,
           hair_default=1, dress=12, hair=4, hat=0, eyes=5, lip=1, dressed=True),
-        D("Doll03", x=-1.75, bottom=F1 - 0.85, id_doll=3, base="Female1", clothes_default=3, hair_default=3, lip=4),
+        D("Doll03", x=-1.75, bottom=F1 - 0.85, id_doll=3, base="Female1", clothes_default=3, hair_default=3,
+          dress=6, hair=9, hat=1, eyes=2, lip=4, dressed=True),
         I("Cake", R + "Cake", x=2.2, bottom=F1 - 0.85, tag="Cake", level=0,
           kind=EATABLE("Room00/CakeBite1", "Room00/CakeBite2")),
         I("Orange", R + "Orange", x=3.0, bottom=F1 - 0.6, level=0, kind=EATABLE()),

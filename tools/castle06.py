@@ -30,7 +30,8 @@ CAT_TREE = (140, 200)
 
 LAYOUT = dict(min_things=30)
 # The castle's own high bed; the toy car makes room for the girl cat.
-MOVES = {"Bed": {"sprite": "BedHigh", "bottom": F1 - 0.2}, "ToyCar": {"x": 0.05, "bottom": F1 - 0.6}}
+MOVES = {"Bed": {"sprite": "BedHigh", "bottom": F1 - 0.2}, "ToyCar": {"x": 0.05, "bottom": F1 - 0.6},
+         "Book02": {"x": 1.45}}
 # Heights of the tops above the bottoms of the sprites (world units).
 SURFACE = {"Bed": HIGH_BED[1] / 200 + BED_TOP, "CatTree": CAT_TREE[1] / 200 + BED_TOP, "ShelfDyes": 0.47}
 OUTLINES = {"Bed": [(4, -2), (316, -2), (316, 256), (4, 256)]}
@@ -315,7 +316,7 @@ def items(index):
         # --- floor 0: the playroom with the cat tree and the lamp ---
         I("CatTree", x=-2.6, bottom=F0 + 0.2, tag="Bed", layer="Layer3", level=3,
           note="a bed for pets (and a doll) on a post; its cushion is BED_TOP above its centre"),
-        I("Lamp", R + "Lamp", x=2.95, bottom=F0 + 0.1, tag="Lamp", level=2, drag=False,
+        I("Lamp", R + "Lamp", x=-1.5, bottom=F0 + 0.1, tag="Lamp", level=2, drag=False,
           note="each press switches it off, then on again",
           props=[{"class": "LampController", "_light": "Light#ParticleSystem", "_glow": "Glow"}],
           parts=[{"name": "Glow", "position": [0.0, 0.85], "components": [
@@ -330,7 +331,7 @@ def items(index):
         I("Monkey", "MonkeyBox", x=-2.55, on="CatTree", tag="Monkey", level=1, parent="CatTree",
           kind=("MonkeyController", "HOLDABLE", {"_skeleton": "Mesh#SkeletonAnimation"}),
           parts=mesh(MONKEY_SKELETON), note="wriggles while carried; sleeps on a bed"),
-        I("Fish", x=2.2, on="Table01", level=0, parent="Table01", kind=EATABLE(), note="a treat"),
+        I("Fish", x=2.0, on="Table01", level=0, parent="Table01", kind=EATABLE(), note="a treat"),
         D("Doll01", x=-0.4, y=-3.72, seat="Chair01", id_doll=1, base="Female", clothes_default=2, hair_default=4,
           dress=5, hair=20, hat=0, eyes=4, lip=3, dressed=True),
         D("Doll02", x=2.3, bottom=F0 - 0.95, id_doll=2, base="Male", clothes_default=1, hair_default=3, lip=1),
@@ -341,7 +342,7 @@ def items(index):
                   "_spritesDirty": ["Sprites/Room06/PlushClean.svg", "Sprites/Room06/PlushDirty.svg"],
                   "_spriteRenderer": "#SpriteRenderer"}],
           note="dirty until soap touches it"),
-        I("ShelfDyes", R + "Shelf02", x=-1.55, y=15.2, tag="Shelf", layer="Layer2", level=2, drag=False),
+        I("ShelfDyes", R + "Shelf02", x=-1.55, y=14.3, tag="Shelf", layer="Layer2", level=2, drag=False),
         I("HairDye1", R + "HairDye1", x=-2.5, on="ShelfDyes", tag="Dying", level=0, parent="ShelfDyes", kind=DYE(1)),
         I("HairDye2", R + "HairDye2", x=-2.05, on="ShelfDyes", tag="Dying", level=0, parent="ShelfDyes", kind=DYE(2)),
         I("HairDye3", R + "HairDye3", x=-1.6, on="ShelfDyes", tag="Dying", level=0, parent="ShelfDyes", kind=DYE(3)),
@@ -349,7 +350,7 @@ def items(index):
           note="washes the plush"),
         D("Doll03", x=-1.2, bottom=F1 - 0.85, id_doll=3, base="Female1", clothes_default=4, hair_default=2,
           dress=14, hair=8, hat=5, eyes=1, lip=5, dressed=True),
-        I("Orange", R + "Orange", x=0.8, on="Table01", level=0, parent="Table01", kind=EATABLE()),
+        I("Orange", R + "Orange", x=0.75, on="Table01", level=0, parent="Table01", kind=EATABLE()),
         I("Cake", R + "Cake", x=2.7, bottom=F1 - 0.85, tag="Cake", level=0,
           kind=EATABLE("Room00/CakeBite1", "Room00/CakeBite2")),
     ]

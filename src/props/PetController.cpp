@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/time/DelayedCalls.h"
 #include "room/ItemData.h"
 
@@ -15,10 +16,18 @@ void PetController::Start() {
     });
 }
 
+void PetController::SetIndexLayer(int index) { MeshItem::SetIndexLayer(_isTuckedIn ? BED_LAYER : index); }
+
 void PetController::OnPointerDown(const engine::PointerEvent& e) {
+    // Picked up it wakes (and leaves its bed's layer); a press that picks nothing up changes nothing.
+    const bool asleep = _isAsleep, tuckedIn = _isTuckedIn;
+    _isAsleep = _isTuckedIn = false;
     MeshItem::OnPointerDown(e);
-    if (!CheckDrag()) return;
-    _isAsleep = false;
+    if (!CheckDrag()) {
+        _isAsleep = asleep;
+        _isTuckedIn = tuckedIn;
+        return;
+    }
     OnLift();
     SyncMesh();
     PlayAnim(LiftAnimation(), true);
@@ -29,7 +38,7 @@ void PetController::OnPointerUp(const engine::PointerEvent& e) {
     MeshItem::OnPointerUp(e);
     if (!wasDragged) return;
     SyncMesh();
-    _isAsleep = false;
+    _isAsleep = _isTuckedIn = false;
     PlayAnim(IdleAnimation(), IdleLoops());
     if (!IsHolding) LieDownIfOnBed();
 }
@@ -46,13 +55,21 @@ void PetController::LieDownIfOnBed() {
         if (tag == "Bed") onBed = true;
     }
     if (sleeps) LieDown(onBed);
-    else _isAsleep = false;
+    else _isAsleep = _isTuckedIn = false;
 }
 
 void PetController::LieDown(bool onBed) {
     _isAsleep = true;
     PlayAnim("sleep", true);
-    if (onBed) SetIndexLayer(BED_LAYER);
+    _isTuckedIn = onBed;
+    if (!onBed) return;
+    SetIndexLayer(BED_LAYER);
+    // A high bed reaches into the wall above the floor, where a let-go thing falls: a pet
+    // asleep on the bed stays on it.
+    if (engine::Rigidbody2D* body = Body()) {
+        body->SetIsKinematic(true);
+        body->SetVelocity({0, 0});
+    }
 }
 
 void PetController::ReadKindRecord(const ItemData& record) {

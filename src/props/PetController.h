@@ -9,7 +9,8 @@ struct ItemData;
 // the player carries it and, let go over a bed (or another place it sleeps on), curls up
 // asleep; on a "Bed" it is drawn at BED_LAYER, tucked in under the bed's cover.
 //
-// Asleep is kept with the room (the record's Type_Emotion SLEEP), so a pet left asleep is
+// A pet asleep on a bed stays tucked in at BED_LAYER when the bed re-layers its children (a
+// toy or a doll put on the bed after it). Asleep is kept with the room (the record's Type_Emotion SLEEP), so a pet left asleep is
 // found asleep after a restart: it lies down again once the room has re-attached its items.
 class PetController : public engine::ComponentT<PetController, MeshItem> {
 public:
@@ -17,6 +18,7 @@ public:
     static constexpr float MESH_LAYER_SECONDS = 0.2f;  // after the room's parenting pass
 
     void Start() override;
+    void SetIndexLayer(int index) override;
     void OnPointerDown(const engine::PointerEvent& e) override;
     void OnPointerUp(const engine::PointerEvent& e) override;
 
@@ -45,4 +47,5 @@ private:
     void LieDown(bool onBed);
 
     bool _isAsleep = false;
+    bool _isTuckedIn = false;  // asleep on a bed: drawn at BED_LAYER whatever its bed says
 };

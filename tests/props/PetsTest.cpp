@@ -43,6 +43,8 @@ TEST_F(PetsTest, APetLetGoOnABedSleepsTuckedInAndOnAChairTheCatSleepsWhereItIs) 
         EXPECT_EQ(pet->Animation(), c.Asleep ? "sleep" : pet->GetNode().GetComponent<MonkeyController>() ? "touch" : "idle");
         if (c.BedLayer) EXPECT_EQ(pet->IndexLayer, PetController::BED_LAYER);
         else EXPECT_NE(pet->IndexLayer, PetController::BED_LAYER);
+        pet->SetIndexLayer(place->IndexLayer + 1);  // its place re-layers what lies on it
+        EXPECT_EQ(pet->IndexLayer == PetController::BED_LAYER, c.BedLayer) << "tucked in stays tucked in";
         EXPECT_EQ(pet->Mesh()->SortingOrder, pet->IndexLayer) << "the model is drawn at the pet's layer";
         Press(*pet);
         EXPECT_FALSE(pet->IsAsleep()) << "picked up, it wakes";
