@@ -17,7 +17,9 @@ the first ids of every one of these rooms; a castle's own additions go at the en
 never in between.
 
 A castle furnished on its own has a module tools/castle0N.py next to this file; it may define
-    THEME            a dict replacing the castle's entry in THEMES (its colours and motif)
+    THEME            a dict replacing the castle's entry in THEMES (its colours and motif);
+                     its name and colours also make the castle's look on the map, so after a
+                     change run tools/make_screens.py as well
     items(index)     the castle's own rows, appended after base_items(index)
     art()            {path: svg text} of the castle's own art files, written with the room
     SURFACE          {item name: surface height} of the castle's own surfaces
@@ -43,6 +45,7 @@ MIN_THINGS = 12
 
 # Each castle's look: wall, wall pattern colour, floor, skirting, wallpaper motif.
 THEMES = {
+    0: dict(name="Playhouse", wall="#FFD3E6", dots="#FFE066", floor="#FFD27F", trim="#FF7FB6", motif="hearts"),
     1: dict(name="Carnival", wall="#FFE0F0", dots="#7FD3FF", floor="#FFD27F", trim="#FF6FA8", motif="stars"),
     2: dict(name="Candy", wall="#FFD3E6", dots="#FF9CC8", floor="#9FE3C7", trim="#FF7FB6", motif="dots"),
     3: dict(name="Ocean", wall="#CDEBFF", dots="#8CCBFF", floor="#F6DFA8", trim="#4FA8E8", motif="waves"),
@@ -188,10 +191,14 @@ def castle_module(index):
         return None
 
 
+def theme(index):
+    """A castle's theme: its own module's THEME, else its entry in THEMES."""
+    return getattr(castle_module(index), "THEME", THEMES[index])
+
+
 def room(index):
     own = castle_module(index)
-    if own is not None and hasattr(own, "THEME"):
-        THEMES[index] = own.THEME
+    THEMES[index] = theme(index)
     art = background_art(index)
     if own is not None and hasattr(own, "art"):
         art.update(own.art())

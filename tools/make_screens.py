@@ -20,6 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_rooms  # noqa: E402  (each castle's theme: its name and colours on the map)
 import roomgen  # noqa: E402
 import screens_art as art  # noqa: E402
 
@@ -375,6 +376,11 @@ def map_template():
         ], "children": [
             {"name": "Number", "position": [0, -0.35, 0], "components": [
                 {"class": "SpriteRenderer", "Sprite": f"{S}/Number{i + 1}.svg", "SortingOrder": 12}]},
+            {"name": "Name", "position": [0, -1.05, 0], "components": [
+                {"class": "SpriteRenderer", "Sprite": f"{S}/NamePlate.svg", "SortingOrder": 12}],
+             "children": [{"name": "Text", "position": [0, 0.02, 0], "components": [
+                 {"class": "TextRenderer", "Text": castle_name(i), "Style": {"Size": 34, "Wrap": False},
+                  "Color": INK, "SortingOrder": 13}]}]},
         ]})
     hx, hy = castle_position(0)
     children.append({"name": "Hand", "position": [hx + 0.9, hy + 0.6, 0], "components": [
@@ -391,6 +397,17 @@ def map_template():
         {"class": "SelectRoomData", "_bg": "Tile0#SpriteRenderer", "Hand": "Hand", "_nightDay": "NightDay#NightDayManager",
          "ListRoomData": [f"Castle{i}#RoomData" for i in range(CASTLE_COUNT)],
          "_cameraLimit": [1, round(MAP_TOP_LIMIT, 3)]}], "children": children}
+
+
+def castle_look(i):
+    """The map picture of castle i: its shape from the art table, its colours from the room's
+    theme (walls for the stones, trim for the roofs, the pattern colour for the flag)."""
+    t = make_rooms.theme(i)
+    return dict(art.CASTLES[i], body=t["wall"], roof=t["trim"], flag=t["dots"])
+
+
+def castle_name(i):
+    return make_rooms.theme(i)["name"]
 
 
 def castle_skeleton(i):
@@ -541,7 +558,10 @@ def art_files():
         put(f"{S}/MapTile{k}.svg", art.map_tile(k))
     for n in range(1, CASTLE_COUNT + 1):
         put(f"{S}/Number{n}.svg", number_badge(n))
-    for i, look in enumerate(art.CASTLES):
+    put(f"{S}/NamePlate.svg", art.svg(230, 58, f'<rect x="4" y="4" width="222" height="50" rx="25" fill="#FFFFFF" '
+                                            f'stroke="{INK}" stroke-width="5"/>'))
+    for i in range(CASTLE_COUNT):
+        look = castle_look(i)
         put(f"{CASTLE_IMAGES}/Castle{i}Day.svg", art.castle(look, False))
         put(f"{CASTLE_IMAGES}/Castle{i}Night.svg", art.castle(look, True))
         put(f"{CASTLE_IMAGES}/Flag{i}.svg", art.castle_flag(look))
