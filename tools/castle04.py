@@ -3,8 +3,9 @@
 Floor 0 is the music room: the piano (locked until a rewarded ad is watched, then two tunes),
 a coffee table with the party record player and a candle, the chandelier over the room and the
 painting on the wall (locked until a rewarded ad). Floor 1 is the stage: dolls put on it
-perform under stars while the stage record player beside it plays the stage song. Dolls, a
-sofa, a microphone, cakes and fruit, a soap that puts candles out.
+perform under stars while the stage record player beside it plays the stage song. Dolls (one
+on the chair by the piano), a microphone and a wand, cakes and fruit, a soap that puts candles
+out.
 
 THE ORDER OF ITEMS IS THE SAVE FORMAT: new rows go at the end of items().
 """
@@ -156,9 +157,9 @@ def painting_frame():
              '<rect x="96" y="70" width="48" height="60" fill="#ffd1e6" stroke="#5a3d5c" stroke-width="4"/>'
              '<path d="M92 72 L120 44 L148 72 Z" fill="#c77dff" stroke="#5a3d5c" stroke-width="4" stroke-linejoin="round"/>'
              '<rect x="112" y="104" width="16" height="26" rx="8" fill="#b77a45"/>'
-             '<path d="M40 70 A80 80 0 0 1 200 70" fill="none" stroke="#ff6b6b" stroke-width="8"/>'
-             '<path d="M48 72 A72 72 0 0 1 192 72" fill="none" stroke="#ffd166" stroke-width="8"/>'
-             '<path d="M56 74 A64 64 0 0 1 184 74" fill="none" stroke="#7fd3ff" stroke-width="8"/>')
+             '<path d="M44 116 A76 76 0 0 1 196 116" fill="none" stroke="#ff6b6b" stroke-width="8"/>'
+             '<path d="M52 118 A68 68 0 0 1 188 118" fill="none" stroke="#ffd166" stroke-width="8"/>'
+             '<path d="M60 120 A60 60 0 0 1 180 120" fill="none" stroke="#7fd3ff" stroke-width="8"/>')
     return svg(240, 190,
                f'<rect x="8" y="8" width="224" height="174" rx="18" fill="#ffcc33" {SW}/>'
                f'<rect x="22" y="22" width="196" height="146" rx="8" fill="#cdebff"/>{hills}'

@@ -6,13 +6,16 @@
 #include "room/GamesManager.h"
 #include "ui/AudioManager.h"
 
-void VinylController::Awake() {
-    if (stage) return;
+void VinylController::Awake() { FindStage(); }
+
+StageController* VinylController::FindStage() {
+    if (stage) return stage.Get();
     if (engine::World* world = engine::World::Current())
         for (StageController* s : world->FindObjectsOfType<StageController>()) {
             stage = s;
             break;
         }
+    return stage.Get();
 }
 
 void VinylController::SetStage(StageController* s) { stage = s; }
@@ -22,7 +25,7 @@ void VinylController::Start() {
     GamesManager* gm = GamesManager::IfExists();
     if (!gm || !gm->IsOnStage) return;
     IsOnStage(true);
-    if (StageController* s = stage.Get()) s->DisplayStar(true);
+    if (StageController* s = FindStage()) s->DisplayStar(true);
 }
 
 void VinylController::Show(bool isActive) {
@@ -37,7 +40,7 @@ void VinylController::PlaySong() {
 }
 
 void VinylController::IsOnStage(bool isActive) {
-    StageController* s = stage.Get();
+    StageController* s = FindStage();
     if (!s) return;
     if (isActive == _isActive) return;     // a second doll arriving restarts nothing
     if (!isActive && s->IsHasDoll()) return;  // some doll still performs

@@ -39,6 +39,9 @@ public:
     engine::Ref<engine::Animator> animator;
 
 private:
+    // The room's stage: found when the player is made, or later when the stage's template
+    // comes after the player's.
+    StageController* FindStage();
     void Show(bool isActive);
     void PlaySong();
 

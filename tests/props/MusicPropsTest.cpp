@@ -148,12 +148,16 @@ TEST_F(MusicPropsTest, TheStageSongStartsWithTheFirstDollAndStopsWhenTheLastHasL
     EXPECT_TRUE(vinyl->IsPlaying());
 }
 
-TEST_F(MusicPropsTest, AStageRecordPlayerWithoutAStageStaysSilent) {
+TEST_F(MusicPropsTest, AStageRecordPlayerWithoutAStageStaysSilentAndFindsAStageMadeAfterIt) {
     auto* vinyl = Make<VinylController>("DataInRoom/DataRoom04/StageVinyl");
     audio->PlayMusic(5);
     vinyl->IsOnStage(true);
     EXPECT_FALSE(vinyl->IsPlaying());
     EXPECT_EQ(Music(), "ROOM_5");
+    ASSERT_TRUE(Make<StageController>("DataInRoom/DataRoom04/Stage"));
+    vinyl->IsOnStage(true);
+    EXPECT_TRUE(vinyl->IsPlaying());
+    EXPECT_EQ(Music(), "STAGE");
 }
 
 TEST_F(MusicPropsTest, ThePartyRecordPlayerSwitchesItsSongAndNotesOnEachTap) {
