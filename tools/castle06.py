@@ -31,7 +31,7 @@ CAT_TREE = (140, 200)
 LAYOUT = dict(min_things=30)
 # The castle's own high bed; the toy car makes room for the girl cat.
 MOVES = {"Bed": {"sprite": "BedHigh", "bottom": F1 - 0.2}, "ToyCar": {"x": 0.05, "bottom": F1 - 0.6},
-         "Book02": {"x": 1.45}}
+         "Book02": {"x": 2.25}}
 # Heights of the tops above the bottoms of the sprites (world units).
 SURFACE = {"Bed": HIGH_BED[1] / 200 + BED_TOP, "CatTree": CAT_TREE[1] / 200 + BED_TOP, "ShelfDyes": 0.47}
 OUTLINES = {"Bed": [(4, -2), (316, -2), (316, 256), (4, 256)]}
@@ -331,10 +331,10 @@ def items(index):
         I("Monkey", "MonkeyBox", x=-2.55, on="CatTree", tag="Monkey", level=1, parent="CatTree",
           kind=("MonkeyController", "HOLDABLE", {"_skeleton": "Mesh#SkeletonAnimation"}),
           parts=mesh(MONKEY_SKELETON), note="wriggles while carried; sleeps on a bed"),
-        I("Fish", x=2.0, on="Table01", level=0, parent="Table01", kind=EATABLE(), note="a treat"),
+        I("Fish", x=1.45, on="Table01", level=0, parent="Table01", kind=EATABLE(), note="a treat"),
         D("Doll01", x=-0.4, y=-3.72, seat="Chair01", id_doll=1, base="Female", clothes_default=2, hair_default=4,
           dress=5, hair=20, hat=0, eyes=4, lip=3, dressed=True),
-        D("Doll02", x=2.3, bottom=F0 - 0.95, id_doll=2, base="Male", clothes_default=1, hair_default=3, lip=1),
+        D("Doll02", x=0.95, bottom=F0 - 0.95, id_doll=2, base="Male", clothes_default=1, hair_default=3, lip=1),
         # --- floor 1: the bedroom ---
         cat("CatBoy", 0.6, False, bottom=F1 - 0.55),
         I("Plush", "PlushDirty", x=1.05, on="Bed", tag="Plush", level=1, parent="Bed",
