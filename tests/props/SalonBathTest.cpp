@@ -172,6 +172,19 @@ TEST_F(SalonBathTest, AChosenStyleRestylesOnlyTheSeatedDollAndTheMachinePlaysUnt
     EXPECT_TRUE(machine->IsClickable()) << "without an animator the machine is done at once";
 }
 
+TEST_F(SalonBathTest, ADollLetGoOnTheSalonChairSitsThereAndIsTheOneRestyled) {
+    DollController* doll = PlayDoll("Guest", {0, 3, -1});
+    Carry(*doll, chair->GetNode().Position());
+    Frames(2);
+    ASSERT_EQ(chair->DollOnChair(), doll) << "the placement seats it on the chair";
+    EXPECT_EQ(doll->IdParent, chair->Id());
+    for (int i = 0; i < 5; ++i) machine->OnClickNegative(+1);  // style 5 -> hair 74
+    machine->OnClickMakeHair();
+    Frames(50);
+    EXPECT_EQ(doll->IdHair(), 74);
+    EXPECT_FALSE(doll->IsBlock);
+}
+
 TEST_F(SalonBathTest, WithNoDollOnTheChairOnlyTheToastShowsAndTheMachineStaysIdle) {
     ToastService::Instance();  // no canvas here: the toast is asked for and logged as dropped
     LogCapture log;
