@@ -39,6 +39,20 @@
 #include "props/TrainController.h"
 #include "props/VinylBirthday.h"
 #include "props/VinylController.h"
+// Surprise boxes and growing things.
+#include "props/AnimBroke.h"
+#include "props/BallonController.h"
+#include "props/BubbleController.h"
+#include "props/ChestController.h"
+#include "props/EggController.h"
+#include "props/GenieController.h"
+#include "props/GiftController.h"
+#include "props/LitController.h"
+#include "props/PoisonController.h"
+#include "props/TreeController.h"
+#include "props/Watering.h"
+#include "props/WateringAds.h"
+#include "props/WandController.h"
 
 void RegisterPropComponents() {
     PLAYHOUSE_REGISTER_COMPONENT(PropController);
@@ -79,4 +93,18 @@ void RegisterPropComponents() {
     PLAYHOUSE_REGISTER_COMPONENT(MonkeyController);
     PLAYHOUSE_REGISTER_COMPONENT(PlushController);
     PLAYHOUSE_REGISTER_COMPONENT(PantingController);
+    // Surprise boxes and growing things.
+    PLAYHOUSE_REGISTER_COMPONENT(AnimBroke);
+    PLAYHOUSE_REGISTER_COMPONENT(BallonController);
+    PLAYHOUSE_REGISTER_COMPONENT(BubbleController);
+    PLAYHOUSE_REGISTER_COMPONENT(ChestController);
+    PLAYHOUSE_REGISTER_COMPONENT(EggController);
+    PLAYHOUSE_REGISTER_COMPONENT(GenieController);
+    PLAYHOUSE_REGISTER_COMPONENT(GiftController);
+    PLAYHOUSE_REGISTER_COMPONENT(LitController);
+    PLAYHOUSE_REGISTER_COMPONENT(PoisonController);
+    PLAYHOUSE_REGISTER_COMPONENT(TreeController);
+    PLAYHOUSE_REGISTER_COMPONENT(Watering);
+    PLAYHOUSE_REGISTER_COMPONENT(WateringAds);
+    PLAYHOUSE_REGISTER_COMPONENT(WandController);
 }

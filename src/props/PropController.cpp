@@ -26,25 +26,15 @@ bool PropController::IsItemDragged() const {
 }
 
 void PropController::OnEnable() {
-    if (!HearsRoomReveal() || _revealConnection) return;
-    GamesManager* gm = GamesManager::IfExists();
-    Room* room = gm ? gm->CurrentRoom.Get() : nullptr;
-    if (!room) return;
-    _revealRoom = room;
-    _revealConnection = room->ActiveItem.Connect([ref = engine::Ref<PropController>(this)] {
+    if (!HearsRoomReveal()) return;
+    _reveal.Connect([ref = engine::Ref<PropController>(this)] {
         if (PropController* self = ref.Get(); self && self->IsActiveAndEnabled()) self->OnRoomReveal();
     });
 }
 
-void PropController::OnDisable() { Unsubscribe(); }
+void PropController::OnDisable() { _reveal.Disconnect(); }
 
-void PropController::OnDestroy() { Unsubscribe(); }
-
-void PropController::Unsubscribe() {
-    if (Room* room = _revealRoom.Get(); room && _revealConnection) room->ActiveItem.Disconnect(_revealConnection);
-    _revealConnection = 0;
-    _revealRoom = nullptr;
-}
+void PropController::OnDestroy() { _reveal.Disconnect(); }
 
 void PropController::PlaySound(Configs::SOUND_TYPE type) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(type);

@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "room/Item.h"
 #include "room/ItemStateCompanion.h"
+#include "props/RoomRevealLink.h"
 #include "room/Room.h"
 
 
@@ -44,7 +45,7 @@ public:
     // Props that react to the room's reveal override both.
     virtual bool HearsRoomReveal() const { return false; }
     virtual void OnRoomReveal() {}
-    bool IsListeningToRoom() const { return _revealConnection != 0; }
+    bool IsListeningToRoom() const { return _reveal.IsConnected(); }
 
     static void PlaySound(Configs::SOUND_TYPE type);
     // Straight-line distance in three dimensions (seat and rider points).
@@ -60,9 +61,5 @@ protected:
     engine::Ref<Item> _item;
 
 private:
-    void Unsubscribe();
-
-    // Set while subscribed to `_revealRoom`'s ActiveItem; 0 = not subscribed.
-    int _revealConnection = 0;
-    engine::Ref<Room> _revealRoom;
+    RoomRevealLink _reveal;  // connected while enabled and hearing the reveal
 };

@@ -36,6 +36,7 @@ void PropUnlock::Ask(const engine::Object* owner, Request request, std::function
     Done done = [guard, effectAt, request, onOpened = std::move(onOpened)](bool success) mutable {
         if (guard.IsSet() && !guard.Raw()) return;
         if (!success) {
+            if (!request.ToastOnFailure) return;
             if (ToastService* toast = ToastService::IfExists()) toast->ShowToast(NO_ADS_TOAST);
             return;
         }

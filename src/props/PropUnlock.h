@@ -19,7 +19,7 @@ class Node;
 // calls back only when the reward is earned); with no ad layer the request fails at once and
 // nothing opens.
 //
-// On failure the toast "No Ads Available!" shows. On success (Grant): the unlocked-items
+// On failure the toast "No Ads Available!" shows (unless the prop keeps quiet). On success (Grant): the unlocked-items
 // counter goes up by 1, the games manager checks whether to offer the next castle, the
 // prop's open key is stored as 1, the unlock sparkle plays at the prop and the analytics
 // event is sent; then the prop's own `onOpened` runs.
@@ -36,6 +36,7 @@ public:
         std::string EventName;        // analytics event on success ("" = none)
         engine::Node* EffectAt = nullptr;  // where the unlock sparkle plays
         bool ThroughPopup = true;     // false: straight to the rewarded ad
+        bool ToastOnFailure = true;   // false: a failed ad passes without a word
     };
 
     // A popup is open: props that open the unlock path ignore presses meanwhile.
