@@ -269,7 +269,7 @@ def items(index):
     return [
         # --- floor 0: the garden corner ---
         I("Tree", "TreeBox", x=1.35, bottom=F0 + 0.05, tag="Tree", layer="Default", level=3, drag=False,
-          kind=("TreeController", "ITEM", {"_mesh": "Mesh#SkeletonAnimation", "_partical": "Petals#ParticleSystem"}),
+          kind=("TreeController", "ITEM", {"_skeleton": "Mesh#SkeletonAnimation", "_partical": "Petals#ParticleSystem"}),
           note="watered by a can dragged against it, it blossoms, then bears fruit",
           parts=[_mesh("Tree", 40), {"template": "Prefabs/Effects/Petals", "name": "Petals", "position": [0.0, 0.6]}]),
         I("WateringCan", x=-0.1, bottom=F0 - 0.85, level=1, tag="Watering",
@@ -303,7 +303,7 @@ def items(index):
                                _sprite_part("Up", "EggShellTop", (0.0, 0.3), 0)]},
                  {"template": "Prefabs/Effects/Stars", "name": "Blink", "active": False, "position": [0.0, 0.3]}]),
         I("GenieLamp", "LampBox", x=-0.15, bottom=F1 - 0.75, level=0,
-          kind=("GenieController", "HOLDABLE", {"_mesh": "Mesh#SkeletonAnimation"}),
+          kind=("GenieController", "HOLDABLE", {"_skeleton": "Mesh#SkeletonAnimation"}),
           note="let go, the genie comes out and waves", parts=[_mesh("Genie", 60)]),
         I("Bench", x=1.25, bottom=F1 - 0.6, tag="Chair", layer="Layer3", level=3,
           children=[("Center", (0.0, 0.1))]),

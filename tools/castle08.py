@@ -219,7 +219,7 @@ def art():
 
 def _chest(name, chest_id, x, bottom):
     return I(name, "ChestBox", x=x, bottom=bottom, tag="Chest", layer="Default", level=2,
-             kind=("ChestController", "ITEM", {"_mesh": "Mesh#SkeletonAnimation", "_wand01": "Wand01",
+             kind=("ChestController", "ITEM", {"_skeleton": "Mesh#SkeletonAnimation", "_wand01": "Wand01",
                                                "_wand02": "Wand02", "_idChest": chest_id}),
              note="locked: a tap asks for a rewarded ad; open, it releases its wand",
              parts=[{"name": "Mesh", "components": [{"class": "SkeletonAnimation",

@@ -3,7 +3,6 @@
 #include "core/Configs.h"
 #include "engine/store/Settings.h"
 #include "engine/time/DelayedCalls.h"
-#include "props/MeshLayer.h"
 #include "props/PropUnlock.h"
 #include "props/RoomRevealLink.h"
 
@@ -18,28 +17,12 @@ void ChestController::ActiveWand(bool isActive) {
         if (engine::Node* n = wand.Get()) n->SetActive(isActive);
 }
 
-void ChestController::Play(const char* animation, bool loop) {
-    if (engine::SkeletonAnimation* mesh = _mesh.Get()) mesh->SetAnimation(0, animation, loop);
-}
-
 void ChestController::Start() {
-    ItemDataController::Start();
-    if (!_mesh) _mesh = GetNode().GetComponentInChildren<engine::SkeletonAnimation>(true);
-    MeshLayer::Sync(*this, _mesh.Get());
+    MeshItem::Start();
     if (!IsOpen()) return;
     ActiveWand(false);
-    Play("closed_idle", true);
-    if (engine::SkeletonAnimation* mesh = _mesh.Get()) mesh->SortingOrder = OPEN_MESH_ORDER;
-}
-
-void ChestController::SetIndexLayer(int index) {
-    ItemDataController::SetIndexLayer(index);
-    MeshLayer::Sync(*this, _mesh.Get());
-}
-
-void ChestController::SetLayer(int index) {
-    ItemDataController::SetLayer(index);
-    MeshLayer::Sync(*this, _mesh.Get());
+    PlayAnim("closed_idle", true);
+    if (engine::SkeletonAnimation* mesh = Mesh()) mesh->SortingOrder = OPEN_MESH_ORDER;
 }
 
 void ChestController::OnPointerDown(const engine::PointerEvent&) {}
@@ -68,16 +51,17 @@ void ChestController::StopOpening() {
 void ChestController::PlayOpening() {
     StopOpening();
     engine::Settings::Instance().SetInt(KeyOf(_idChest), 1);
-    Play("open", false);
+    PlayAnim("open", false);
     _routine = engine::Invoke(this, OPEN_SECONDS, [this] {
         _routine = 0;
-        Play("open_idle", true);
+        PlayAnim("open_idle", true);
         RoomRevealLink::Raise();
         ActiveWand(false);
     });
 }
 
 void ChestController::DumpState(nlohmann::ordered_json& out) const {
+    MeshItem::DumpState(out);
     const bool open = IsOpen();
     out["id"] = _idChest;
     out["open"] = open;

@@ -1,9 +1,7 @@
 #pragma once
 #include <string>
 
-#include "dolls/ItemDataController.h"
-#include "engine/render/SkeletonAnimation.h"
-#include "room/ItemStateCompanion.h"
+#include "props/MeshItem.h"
 
 // A treasure chest (ids 3 and 4) drawn by a skeletal model. Locked, it shows two decor
 // wands and a tap asks for a rewarded ad; the ad watched, it opens ("open", then
@@ -11,8 +9,7 @@
 // reveal, which shows the wands of this chest only (each wand checks its own chest's key).
 // An open chest rests as "closed_idle" after a restart and plays the opening on every tap.
 // It never moves: pressing and dragging it do nothing.
-class ChestController : public engine::ComponentT<ChestController, ItemDataController>,
-                        public ItemStateCompanion {
+class ChestController : public engine::ComponentT<ChestController, MeshItem> {
 public:
     static constexpr float OPEN_SECONDS = 1.5f;
     static constexpr int OPEN_MESH_ORDER = 120;
@@ -29,16 +26,13 @@ public:
     void ActiveWand(bool isActive);
 
     void Start() override;
-    void SetIndexLayer(int index) override;
-    void SetLayer(int index) override;
     void OnPointerDown(const engine::PointerEvent& e) override;
     void OnPointerDrag(const engine::PointerEvent& e) override;
     void OnPointerUp(const engine::PointerEvent& e) override;
     void DumpState(nlohmann::ordered_json& out) const override;
 
     template <class B> static void Describe(B& c) {
-        c.template Base<ItemDataController>()
-            .Field("_mesh", &ChestController::_mesh)
+        c.template Base<MeshItem>()
             .Field("_wand01", &ChestController::_wand01)
             .Field("_wand02", &ChestController::_wand02)
             .Field("_idChest", &ChestController::_idChest);
@@ -47,9 +41,6 @@ public:
 private:
     void StopOpening();
     void PlayOpening();
-    void Play(const char* animation, bool loop);
-
-    engine::Ref<engine::SkeletonAnimation> _mesh;
     engine::Ref<engine::Node> _wand01, _wand02;
     int _routine = 0;  // the pending end of the opening (0 = not opening)
 };

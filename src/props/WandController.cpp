@@ -1,11 +1,9 @@
 #include "props/WandController.h"
 
 #include "props/ChestController.h"
-#include "props/MeshLayer.h"
 
 void WandController::Start() {
-    ItemDataController::Start();
-    MeshLayer::Sync(*this, _mesh.Get());
+    MeshItem::Start();
     _reveal.Connect([ref = engine::Ref<WandController>(this)] {
         if (WandController* self = ref.Get()) self->SetActiveObj();
     });
@@ -20,7 +18,7 @@ void WandController::Start() {
 
 void WandController::OnDestroy() {
     _reveal.Disconnect();
-    ItemDataController::OnDestroy();
+    MeshItem::OnDestroy();
 }
 
 void WandController::SetActiveObj() {
@@ -32,24 +30,13 @@ void WandController::DisActiveObj() { GetNode().SetActive(false); }
 
 bool WandController::IsShown() const { return GetNode().ActiveSelf(); }
 
-void WandController::SetIndexLayer(int index) {
-    ItemDataController::SetIndexLayer(index);
-    MeshLayer::Sync(*this, _mesh.Get());
-}
-
-void WandController::SetLayer(int index) {
-    ItemDataController::SetLayer(index);
-    MeshLayer::Sync(*this, _mesh.Get());
-}
-
 void WandController::OnPointerDown(const engine::PointerEvent& e) {
     GetNode().SetLocalRotation(0);
-    ItemDataController::OnPointerDown(e);
-    MeshLayer::Sync(*this, _mesh.Get());
+    MeshItem::OnPointerDown(e);
 }
 
 void WandController::CheckHoldItem() {
-    ItemDataController::CheckHoldItem();
+    MeshItem::CheckHoldItem();
     if (IsHolding) TakeGrip();
 }
 
@@ -59,6 +46,7 @@ void WandController::TakeGrip() {
 }
 
 void WandController::DumpState(nlohmann::ordered_json& out) const {
+    MeshItem::DumpState(out);
     out["chest"] = _idChest;
     out["shown"] = IsShown();
     out["held"] = IsHolding;

@@ -145,7 +145,10 @@ TEST_F(SurpriseTest, AfterARestartTheOpenChestsWandShowsAtOnceAndTheClosedOnesSt
     EXPECT_FALSE(wand3->IsShown());
     nlohmann::ordered_json dump;
     chest->DumpState(dump);
-    EXPECT_EQ(dump, (nlohmann::ordered_json{{"id", 4}, {"open", true}, {"locked", false}, {"opening", false}}));
+    EXPECT_EQ(dump["id"], 4);
+    EXPECT_EQ(dump["open"], true);
+    EXPECT_EQ(dump["locked"], false);
+    EXPECT_EQ(dump["opening"], false);
 }
 
 TEST_F(SurpriseTest, AChestIsNeverDragged) {
