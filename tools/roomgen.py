@@ -106,16 +106,17 @@ def svg_size(layout, sprite):
 
 def I(name, sprite=None, *, x, y=None, bottom=None, tag="Untagged", layer="Default", level,
       drag=True, parent=None, index=None, scale=None, on=None, children=(), note="", doll=None,
-      kind=None, props=(), parts=()):
+      kind=None, props=(), parts=(), active=True):
     """One item row. Give the centre `y`, or `bottom` (where it stands), or `on`: the name of
     the surface it lies on (it then stands on that surface's height of RoomLayout.surface).
     `doll`: the look of a doll (the keyword arguments of make_dolls.doll_template); use D.
     `kind`: (item class, ITEM_DATA_TYPE, the class's own fields), e.g. HOLDABLE(); `props`:
-    components added after the item (prop controllers); `parts`: child nodes as they stand."""
+    components added after the item (prop controllers); `parts`: child nodes as they stand.
+    `active=False`: the item starts hidden (food waiting in its dispenser)."""
     return dict(name=name, sprite=sprite or name, x=x, y=y, bottom=bottom, tag=tag, layer=layer,
                 level=level, drag=drag, parent=parent, index=index, scale=scale, on=on,
                 children=list(children), note=note, doll=doll, kind=kind or ("Item", "ITEM", {}),
-                props=list(props), parts=list(parts))
+                props=list(props), parts=list(parts), active=active)
 
 
 # Kinds of things a doll takes in a hand: (class, type, own fields).
@@ -318,6 +319,8 @@ def item_template(layout, it, layer):
     sprite_path = sprite_path_of(layout, it["sprite"])
     node = {"name": it["name"], "tag": it["tag"], "layer": it["layer"],
             "position": [r(it["x"]), r(it["y"]), 0.0]}
+    if not it.get("active", True):
+        node["active"] = False
     if it["scale"]:
         node["scale"] = [r(it["scale"][0]), r(it["scale"][1]), 1.0]
     center = None

@@ -14,6 +14,26 @@
 #include "props/PerfomeController.h"
 #include "props/ShampoController.h"
 #include "props/SockController.h"
+#include "props/DispensedFood.h"
+#include "props/FlourController.h"
+#include "props/ItemIceCream.h"
+#include "props/CandyController.h"
+#include "props/FoodDispenser.h"
+#include "props/FlourPackageController.h"
+#include "props/IcreamController.h"
+#include "props/CandyBottleController.h"
+#include "props/DoughTool.h"
+#include "props/RollingController.h"
+#include "props/CakeMoldController.h"
+#include "props/CreamController.h"
+#include "props/RainbowController.h"
+#include "props/BirthdayCake.h"
+#include "props/KnifeController.h"
+#include "props/CakeSmall.h"
+#include "props/BigCakeBirthday.h"
+#include "props/TeaCup.h"
+#include "props/WaterTeaPot.h"
+#include "props/Teapots.h"
 #include "props/BigChair.h"
 #include "props/CabinController.h"
 #include "props/CageController.h"
@@ -107,4 +127,25 @@ void RegisterPropComponents() {
     PLAYHOUSE_REGISTER_COMPONENT(Watering);
     PLAYHOUSE_REGISTER_COMPONENT(WateringAds);
     PLAYHOUSE_REGISTER_COMPONENT(WandController);
+    // Food and treat makers (bases before the classes built on them).
+    PLAYHOUSE_REGISTER_COMPONENT(DispensedFood);
+    PLAYHOUSE_REGISTER_COMPONENT(FlourController);
+    PLAYHOUSE_REGISTER_COMPONENT(ItemIceCream);
+    PLAYHOUSE_REGISTER_COMPONENT(CandyController);
+    PLAYHOUSE_REGISTER_COMPONENT(FoodDispenser);
+    PLAYHOUSE_REGISTER_COMPONENT(FlourPackageController);
+    PLAYHOUSE_REGISTER_COMPONENT(IcreamController);
+    PLAYHOUSE_REGISTER_COMPONENT(CandyBottleController);
+    PLAYHOUSE_REGISTER_COMPONENT(DoughTool);
+    PLAYHOUSE_REGISTER_COMPONENT(RollingController);
+    PLAYHOUSE_REGISTER_COMPONENT(CakeMoldController);
+    PLAYHOUSE_REGISTER_COMPONENT(CreamController);
+    PLAYHOUSE_REGISTER_COMPONENT(RainbowController);
+    PLAYHOUSE_REGISTER_COMPONENT(BirthdayCake);
+    PLAYHOUSE_REGISTER_COMPONENT(KnifeController);
+    PLAYHOUSE_REGISTER_COMPONENT(CakeSmall);
+    PLAYHOUSE_REGISTER_COMPONENT(BigCakeBirthday);
+    PLAYHOUSE_REGISTER_COMPONENT(TeaCup);
+    PLAYHOUSE_REGISTER_COMPONENT(WaterTeaPot);
+    PLAYHOUSE_REGISTER_COMPONENT(Teapots);
 }

@@ -28,11 +28,15 @@ bool PropController::IsItemDragged() const {
 void PropController::OnEnable() {
     if (!HearsRoomReveal()) return;
     _reveal.Connect([ref = engine::Ref<PropController>(this)] {
-        if (PropController* self = ref.Get(); self && self->IsActiveAndEnabled()) self->OnRoomReveal();
+        PropController* self = ref.Get();
+        if (self && !self->IsDestroyPending() && (self->IsActiveAndEnabled() || self->HearsRevealWhileHidden()))
+            self->OnRoomReveal();
     });
 }
 
-void PropController::OnDisable() { _reveal.Disconnect(); }
+void PropController::OnDisable() {
+    if (!HearsRevealWhileHidden()) _reveal.Disconnect();
+}
 
 void PropController::OnDestroy() { _reveal.Disconnect(); }
 

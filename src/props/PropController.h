@@ -23,8 +23,10 @@
 //   props happen only then).
 // - CallAfter(): a delayed call bound to this controller (dropped if it is destroyed first).
 // - the room reveal: a controller whose HearsRoomReveal() is true has OnRoomReveal() called
-//   for every ActiveItem of the open room while it is enabled; the subscription is undone
-//   when it is disabled or destroyed, and dies with the room.
+//   for every ActiveItem of the open room while it is enabled (or also while hidden, with
+//   HearsRevealWhileHidden()); it subscribes once however often it is enabled; the
+//   subscription is undone when it is disabled (unless it hears while hidden) or destroyed,
+//   and dies with the room.
 // - the shared sound and sparkle steps.
 // A controller with a state of its own overrides DumpState (ItemStateCompanion) so the room
 // dump shows it under the item's "prop".
@@ -45,6 +47,9 @@ public:
     // Props that react to the room's reveal override both.
     virtual bool HearsRoomReveal() const { return false; }
     virtual void OnRoomReveal() {}
+    // A prop that waits hidden for the reveal (a cake slice) stays subscribed while it is
+    // disabled; it is unsubscribed when destroyed.
+    virtual bool HearsRevealWhileHidden() const { return false; }
     bool IsListeningToRoom() const { return _reveal.IsConnected(); }
 
     static void PlaySound(Configs::SOUND_TYPE type);
