@@ -117,7 +117,7 @@ def items(index):
           drag=False, scale=(0.8, 0.8),
           props=[{"class": "BirthdayCake", "_sprites": [f"Sprites/{S}CakeCut.svg", f"Sprites/{S}CakeWhole.svg"]}]),
         I("CakeShelf", R0 + "Shelf01", x=1.9, y=up + 2.9, tag="Shelf", layer="Layer2", level=2, drag=False),
-        # (Nothing the child moves goes under the button column at the right edge.)
+        # The knife lies on the party table, in reach of the cake (and clear of it).
         I("Knife", S + "Knife", x=0.05, on="PartyTable", tag="Knife", level=0, parent="PartyTable",
           props=[{"class": "KnifeController"}]),
         I("BigCake", S + "BigCake", x=1.5, on="CakeShelf", tag="BigCake", level=1, parent="CakeShelf",
