@@ -52,10 +52,11 @@ TEST_F(PropFixture, SnowmanTakenOffTheSeesawStandsUprightAndTheSeesawRebalances)
         snowman->OnPointerUp(PointerAt(away));
         Run(SeesawController::SPAWN_CHECK_SECONDS);
         EXPECT_NEAR(seesaw->GetNode().LocalRotation(), c.tiltAfter, 1e-3);
-        // The doll hangs under the seesaw: it goes with it.
+        // Whatever still hangs under the seesaw goes with it.
+        const engine::Ref<Item> left[] = {engine::Ref<Item>(snowman), engine::Ref<Item>(doll)};
         world->DestroyImmediate(&seesaw->GetNode());
-        world->DestroyImmediate(&snowman->GetNode());
-        if (!c.dollOnTheRight) world->DestroyImmediate(&doll->GetNode());
+        for (const auto& ref : left)
+            if (Item* item = ref.Get(); item && item->NodePtr()) world->DestroyImmediate(&item->GetNode());
         world->Tick(1.0f / 60);
     }
 }
