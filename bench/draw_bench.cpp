@@ -31,6 +31,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/AffineSpans.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkeletonAnimation.h"
@@ -173,6 +174,24 @@ void BM_PeerSceneOneThread(benchmark::State& state) {
     TimeFrames(state, [&] { scene.Frame(); });
 }
 BENCHMARK(BM_PeerSceneOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with each span loop of the processor in turn (0 the plain loop, 1 SSE2, 2 AVX2),
+// to see what the vector loops gain; a kernel the processor lacks is skipped.
+void BM_PeerSceneOneThreadKernel(benchmark::State& state) {
+    const auto asked = static_cast<AffineSpans::Kernel>(state.range(0));
+    if (AffineSpans::Use(asked) != asked) {
+        state.SkipWithError("this processor has no such kernel");
+        AffineSpans::Use(AffineSpans::Best());
+        return;
+    }
+    {
+        PeerScene scene(true, 1);
+        TimeFrames(state, [&] { scene.Frame(); });
+    }
+    state.SetLabel(AffineSpans::Name(asked));
+    AffineSpans::Use(AffineSpans::Best());
+}
+BENCHMARK(BM_PeerSceneOneThreadKernel)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PeerSceneWindow(benchmark::State& state) {
     PeerScene scene(false, 0);

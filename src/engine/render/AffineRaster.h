@@ -29,8 +29,8 @@ public:
     static void Polygon(const PaintOp& op, const PaintTarget& target, int rowsFrom, int rowsTo);
     // A 1:1 copy with SDL's own blend arithmetic.
     static void Copy(const PaintOp& op, const PaintTarget& target, int rowsFrom, int rowsTo);
-    // Clears the rows of `box` in `scratch` to transparent.
-    static void Clear(const PixelBox& box, const PaintTarget& scratch, int rowsFrom, int rowsTo);
+    // Sets every pixel of `box` in `target` to `value`.
+    static void Set(const PixelBox& box, uint32_t value, const PaintTarget& target, int rowsFrom, int rowsTo);
     // Lays the premultiplied `scratch` over `target` inside `box` where the coverage lets it.
     static void Composite(const PaintOp& mask, const PaintTarget& scratch, const PaintTarget& target, int rowsFrom,
                           int rowsTo);

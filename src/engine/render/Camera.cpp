@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/input/Screen.h"
+#include "engine/render/InsertionSort.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -82,23 +83,35 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 s) const { return ViewportToWorldPoint(Scre
 
 Vec3 Camera::WorldToScreenPoint(Vec3 w) const { return ViewportToScreenPoint(WorldToViewportPoint(w)); }
 
+namespace {
+// Creation order; sequence 0 means "not numbered yet": such a camera is the newest.
+uint64_t CreationKey(const Camera* c) { return c->Sequence() ? c->Sequence() : std::numeric_limits<uint64_t>::max(); }
+}  // namespace
+
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : Registry())
-        if (c->IsActiveAndEnabled()) out.push_back(c);
-    // Sequence 0 means "not numbered yet": such a camera is the newest.
-    auto key = [](const Camera* c) {
-        return c->Sequence() ? c->Sequence() : std::numeric_limits<uint64_t>::max();
-    };
-    std::stable_sort(out.begin(), out.end(), [&](const Camera* a, const Camera* b) { return key(a) < key(b); });
+    AllCameras(out);
     return out;
 }
 
+void Camera::AllCameras(std::vector<Camera*>& out) {
+    out.clear();
+    for (Camera* c : Registry())
+        if (c->IsActiveAndEnabled()) out.push_back(c);
+    // Stable, in place: there are only a few cameras, and std::stable_sort would take a
+    // buffer from the heap every frame.
+    InsertionSort(out, [](const Camera* a, const Camera* b) { return CreationKey(a) < CreationKey(b); });
+}
+
 Camera* Camera::Main() {
-    const auto cameras = AllCameras();
-    for (Camera* c : cameras)
-        if (c->GetNode().CompareTag("MainCamera")) return c;
-    return cameras.empty() ? nullptr : cameras.front();
+    // The first created of the tagged cameras, else of all, without building the list.
+    Camera *tagged = nullptr, *first = nullptr;
+    for (Camera* c : Registry()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (!first || CreationKey(c) < CreationKey(first)) first = c;
+        if (c->GetNode().CompareTag("MainCamera") && (!tagged || CreationKey(c) < CreationKey(tagged))) tagged = c;
+    }
+    return tagged ? tagged : first;
 }
 
 }  // namespace engine

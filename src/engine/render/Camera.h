@@ -60,6 +60,8 @@ public:
     static Camera* Main();
     // Every enabled camera in creation order (the renderer sorts by Depth).
     static std::vector<Camera*> AllCameras();
+    // The same into `out` (its capacity kept: a steady frame allocates nothing).
+    static void AllCameras(std::vector<Camera*>& out);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -22,6 +22,14 @@ void CanvasPainter::Add(const PaintOp& op) {
     _ops.push_back(op);
 }
 
+void CanvasPainter::Fill(uint32_t argb) {
+    PaintOp op;
+    op.What = PaintOp::Kind::Set;
+    op.Box = {0, 0, _target.Width, _target.Height};
+    op.Fill = argb;
+    Add(op);
+}
+
 void CanvasPainter::BeginMask(const PixelBox& box, bool inside, const uint8_t* coverage) {
     const size_t size = static_cast<size_t>(_target.Width) * _target.Height;
     if (_scratch.size() < size) _scratch.assign(size, 0);
@@ -53,13 +61,14 @@ void CanvasPainter::DrawBand(int band) {
             case PaintOp::Kind::Polygon: AffineRaster::Polygon(op, into, from, to); break;
             case PaintOp::Kind::Copy: AffineRaster::Copy(op, into, from, to); break;
             case PaintOp::Kind::MaskBegin:
-                AffineRaster::Clear(op.Box, scratch, from, to);
+                AffineRaster::Set(op.Box, 0, scratch, from, to);
                 mask = &op;
                 break;
             case PaintOp::Kind::MaskEnd:
                 if (mask) AffineRaster::Composite(*mask, scratch, _target, from, to);
                 mask = nullptr;
                 break;
+            case PaintOp::Kind::Set: AffineRaster::Set(op.Box, op.Fill, into, from, to); break;
         }
     }
 }

@@ -26,6 +26,9 @@ public:
     int Threads() const { return _workers.Threads(); }
 
     void Add(const PaintOp& op);
+    // Every pixel of the target becomes `argb` (a clear), in draw order with the other steps:
+    // each band clears its own rows just before drawing them, while they are in the cache.
+    void Fill(uint32_t argb);
     // Steps between BeginMask and EndMask draw into a transparent scratch that is then laid
     // over the target inside `box` where `coverage` (one byte per target pixel) is covered
     // (inside) or not (outside).

@@ -28,6 +28,7 @@ struct PaintOp {
         Copy,       // a picture copied 1:1, with SDL's own arithmetic (the same bits as SDL)
         MaskBegin,  // the following steps draw into the transparent mask scratch, cleared in Box
         MaskEnd,    // the scratch is laid over the target in Box where the coverage lets it
+        Set,        // every pixel of Box becomes Fill as it is, nothing blended (a clear)
     };
     Kind What = Kind::Polygon;
     bool Additive = false;
@@ -44,7 +45,7 @@ struct PaintOp {
     int TexelX0 = 0, TexelY0 = 0, TexelX1 = 0, TexelY1 = 0;
     // Premultiplied tint, 0..256 per channel (256 = unchanged): r, g, b, a.
     uint32_t Tint[4] = {256, 256, 256, 256};
-    uint32_t Fill = 0;  // premultiplied ARGB of a plain fill (tint included)
+    uint32_t Fill = 0;  // premultiplied ARGB of a plain fill (tint included); Set: the pixel value
 
     // Copy: source pixel of target pixel (Box.X0, Box.Y0), steps of -1 when mirrored.
     int FromX = 0, FromY = 0;

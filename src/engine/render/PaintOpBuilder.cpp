@@ -77,10 +77,12 @@ bool PaintOpBuilder::Polygon(const PaintCorner* c, int count, const PaintImage& 
         out.TexelY0 = texels.Y0;
         out.TexelX1 = texels.X1;
         out.TexelY1 = texels.Y1;
+        // Colours no brighter than white, so no channel of a tinted sample exceeds its alpha
+        // (the blend's sums rely on it: a brighter channel would carry into its neighbour).
         const float a = std::clamp(tint.a, 0.0f, 1.0f);
-        out.Tint[0] = Unit(tint.r * a);
-        out.Tint[1] = Unit(tint.g * a);
-        out.Tint[2] = Unit(tint.b * a);
+        out.Tint[0] = Unit(std::min(tint.r, 1.0f) * a);
+        out.Tint[1] = Unit(std::min(tint.g, 1.0f) * a);
+        out.Tint[2] = Unit(std::min(tint.b, 1.0f) * a);
         out.Tint[3] = Unit(a);
     } else {
         out.Fill = Premultiplied(tint);

@@ -666,6 +666,16 @@ int QueueDrawer::Draw(const RenderQueue& queue, const Pass& pass, int& maskedRun
     SDL_SetRenderTarget(_renderer, pass.Target);
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clipOn = false;
+    if (pass.ClearTo) {
+        const SDL_Color c = *pass.ClearTo;
+        if (Painting(pass)) {
+            AimPainter(pass);
+            _painter.Fill(static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b);
+        } else {
+            SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderClear(_renderer);
+        }
+    }
     const auto& cmds = queue.Commands();
     int drawn = 0;
     for (size_t i = 0; i < cmds.size();) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/CanvasPainter.h"
@@ -28,6 +29,8 @@ public:
         // The pixels behind a null Target (the headless canvas): the renderer's own steps
         // (CanvasPainter) draw into it; what they cannot draw goes through SDL.
         SDL_Surface* Direct = nullptr;
+        // The whole target is first cleared to this colour, when set.
+        std::optional<SDL_Color> ClearTo;
     };
 
     QueueDrawer() = default;

@@ -35,10 +35,14 @@ void RenderQueue::SubmitMesh(DrawCommand command, std::span<const DrawVertex> ve
 }
 
 void RenderQueue::Sort() {
-    std::stable_sort(_commands.begin(), _commands.end(), [](const DrawCommand& a, const DrawCommand& b) {
+    // Ties keep their submission order, as a stable sort would; std::sort works in place,
+    // where std::stable_sort takes a buffer from the heap every frame.
+    for (size_t i = 0; i < _commands.size(); ++i) _commands[i].Submitted = static_cast<uint32_t>(i);
+    std::sort(_commands.begin(), _commands.end(), [](const DrawCommand& a, const DrawCommand& b) {
         if (a.SortingOrder != b.SortingOrder) return a.SortingOrder < b.SortingOrder;
         if (a.Sequence != b.Sequence) return a.Sequence < b.Sequence;
-        return a.SubOrder < b.SubOrder;
+        if (a.SubOrder != b.SubOrder) return a.SubOrder < b.SubOrder;
+        return a.Submitted < b.Submitted;
     });
 }
 

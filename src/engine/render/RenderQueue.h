@@ -58,6 +58,7 @@ struct DrawCommand {
     // vertex) and the ranges index the queue's vertex/index arrays (RenderQueue::SubmitMesh).
     uint32_t FirstVertex = 0, VertexCount = 0;
     uint32_t FirstIndex = 0, IndexCount = 0;
+    uint32_t Submitted = 0;              // position in the queue before sorting (set by Sort)
 };
 
 // What the pass is looking at, for culling and for picking a raster resolution.

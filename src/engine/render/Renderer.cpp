@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/input/EventSystem.h"
 #include "engine/input/Screen.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/IOverlayRenderable.h"
 #include "engine/render/IRenderable.h"
+#include "engine/render/InsertionSort.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/QueueDrawer.h"
 #include "engine/render/RenderTarget.h"
@@ -45,6 +47,7 @@ struct Renderer::Impl {
     QueueDrawer Drawer;
     std::vector<uint8_t> Coverage;
     std::vector<float> Cutoffs;
+    std::vector<Camera*> Cameras;  // this frame's, in drawing order (capacity kept across frames)
     Stats Last, Current;
 
     bool Create();
@@ -155,13 +158,19 @@ void Renderer::Impl::DrawCamera(Camera& camera) {
     }
     SDL_SetRenderTarget(Sdl, sdlTarget);
     SDL_RenderSetClipRect(Sdl, nullptr);
+    std::optional<SDL_Color> clearTo;
     if (camera.ClearFlags == Camera::CameraClearFlags::Color) {
         const Color c = camera.BackgroundColor;
-        SDL_SetRenderDrawColor(Sdl, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-        SDL_RenderClear(Sdl);
+        clearTo = SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     }
     const Rect view = camera.WorldRect();
-    if (view.Width() <= 0 || view.Height() <= 0) return;
+    if (view.Width() <= 0 || view.Height() <= 0) {
+        if (clearTo) {
+            SDL_SetRenderDrawColor(Sdl, clearTo->r, clearTo->g, clearTo->b, clearTo->a);
+            SDL_RenderClear(Sdl);
+        }
+        return;
+    }
     RenderView rv;
     rv.Cam = &camera;
     rv.Visible = view;
@@ -183,15 +192,24 @@ void Renderer::Impl::DrawCamera(Camera& camera) {
     const float sx = static_cast<float>(w) / view.Width(), sy = static_cast<float>(h) / view.Height();
     pass.ToPixels = {sx, 0, 0, -sy, -view.xMin * sx, view.yMax * sy};
     pass.View = view;
+    pass.ClearTo = clearTo;  // the drawer clears: the headless canvas band by band
     if (!target && !Canvas) pass.Direct = Surface;
-    bool coverageMade = false;
-    pass.Coverage = [&]() -> const std::vector<uint8_t>& {
-        if (!coverageMade) {
-            MakeCoverage(camera, pass);
-            SDL_SetRenderTarget(Sdl, sdlTarget);
-            coverageMade = true;
+    // Made on the first masked draw only. The callback holds one pointer, so building it
+    // takes nothing from the heap.
+    struct Lazy {
+        Impl* impl;
+        Camera* camera;
+        QueueDrawer::Pass* pass;
+        SDL_Texture* target;
+        bool made = false;
+    } lazy{this, &camera, &pass, sdlTarget};
+    pass.Coverage = [state = &lazy]() -> const std::vector<uint8_t>& {
+        if (!state->made) {
+            state->impl->MakeCoverage(*state->camera, *state->pass);
+            SDL_SetRenderTarget(state->impl->Sdl, state->target);
+            state->made = true;
         }
-        return Coverage;
+        return state->impl->Coverage;
     };
     Current.Commands += Drawer.Draw(Queue, pass, Current.MaskedRuns);
     Current.Bands = std::max(Current.Bands, Drawer.LastBands());
@@ -329,9 +347,10 @@ void Renderer::RenderFrame() {
     if (EventSystem* events = EventSystem::Current()) ConnectInput(*events);
     _impl->Current = {};
     const int geometryCalls = _impl->Drawer.GeometryCalls();
-    std::vector<Camera*> cameras = Camera::AllCameras();
+    std::vector<Camera*>& cameras = _impl->Cameras;
+    Camera::AllCameras(cameras);
     // Offscreen cameras first, then the canvas cameras; Depth orders each group.
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) {
+    InsertionSort(cameras, [](Camera* a, Camera* b) {
         const bool ta = a->TargetTexture() != nullptr, tb = b->TargetTexture() != nullptr;
         if (ta != tb) return ta;
         return a->Depth < b->Depth;

@@ -1,0 +1,145 @@
+#pragma once
+// Private to AffineSpans: the vector loop of a span run, written once over a set of vector
+// operations V (SSE2: four pixels a step, AVX2: eight). Each instruction set's source
+// includes it under its own processor features and instantiates it with its own V only.
+//
+// Lanes: a register holds V::N ARGB pixels; widened to 16 bits, the lower half of a 128-bit
+// lane holds its first two pixels as b, g, r, a, b, g, r, a and the upper half the other two.
+// Every product below fits 16 bits unsigned (at most 255 * 256), so the sums are exact and
+// equal the plain loop's (PixelArithmetic.h) bit for bit.
+#include <cstdint>
+
+#include "engine/render/AffineSpans.h"
+
+namespace engine::spans {
+
+#define PLAYHOUSE_SPAN_INLINE inline __attribute__((always_inline))
+
+// c * (a + 1) >> 8 on the colour lanes, alpha kept (a * 256 >> 8).
+template <class V>
+PLAYHOUSE_SPAN_INLINE typename V::R Premultiplied16(typename V::R x) {
+    const typename V::R colours = V::Set64(0x0000FFFFFFFFFFFFull), plusOne = V::Set64(0x0100000100010001ull);
+    return V::Srli16(V::Mul16(x, V::Add16(V::And(V::Alpha16(x), colours), plusOne)), 8);
+}
+
+// (a * g + b * f) >> 8 with g = 256 - f.
+template <class V>
+PLAYHOUSE_SPAN_INLINE typename V::R Mix16(typename V::R a, typename V::R b, typename V::R f, typename V::R g) {
+    return V::Srli16(V::Add16(V::Mul16(a, g), V::Mul16(b, f)), 8);
+}
+
+// What every group of a run shares.
+template <class V>
+struct SpanConstants {
+    using R = typename V::R;
+    explicit SpanConstants(const SpanRun& run)
+        : pitchAndOne(V::Set32((static_cast<uint32_t>(run.Pitch) << 16) | 1u)),
+          x0(V::Set32(static_cast<uint32_t>(run.TexelX0))), x1(V::Set32(static_cast<uint32_t>(run.TexelX1))),
+          y0(V::Set32(static_cast<uint32_t>(run.TexelY0))), y1(V::Set32(static_cast<uint32_t>(run.TexelY1))),
+          x0Less1(V::Set32(static_cast<uint32_t>(run.TexelX0 - 1))), y0Less1(V::Set32(static_cast<uint32_t>(run.TexelY0 - 1))),
+          tint(V::Set64(static_cast<uint64_t>(run.Tint[2]) | static_cast<uint64_t>(run.Tint[1]) << 16 |
+                        static_cast<uint64_t>(run.Tint[0]) << 32 | static_cast<uint64_t>(run.Tint[3]) << 48)) {}
+    const R zero = V::Zero(), one = V::Set32(1), alpha = V::Set32(0xFF000000u), low = V::Set32(255u);
+    const R c256 = V::Set16(256), c255 = V::Set16(255), c128 = V::Set16(128);
+    const R pitchAndOne, x0, x1, y0, y1, x0Less1, y0Less1, tint;
+};
+
+// One group of V::N pixels at `out` whose tap positions are u, v.
+template <class V, bool kTinted, bool kAdditive>
+PLAYHOUSE_SPAN_INLINE void Group(const SpanRun& run, const SpanConstants<V>& k, uint32_t* out, typename V::R u,
+                                 typename V::R v) {
+    using R = typename V::R;
+    const R iu = V::Srai32(u, 16), iv = V::Srai32(v, 16);
+    R t00, t10, t01, t11;
+    if (V::All(V::And(V::And(V::Gt32(iu, k.x0Less1), V::Gt32(k.x1, iu)), V::And(V::Gt32(iv, k.y0Less1), V::Gt32(k.y1, iv))))) {
+        // Every tap inside the region (most groups): each pixel's taps are two pairs of
+        // neighbours, at y * pitch + x (from the 16-bit halves x, y) and a row below.
+        V::Pairs(run.Pixels, run.Pitch, V::Madd16(V::Or(iu, V::Slli32(iv, 16)), k.pitchAndOne), t00, t10, t01, t11);
+    } else {
+        // At the region's edges each tap is clamped on its own: x, x + 1 across, y, y + 1 down.
+        const R ua = V::Max32(V::Min32(iu, k.x1), k.x0), ub = V::Max32(V::Min32(V::Add32(iu, k.one), k.x1), k.x0);
+        const R va = V::Slli32(V::Max32(V::Min32(iv, k.y1), k.y0), 16);
+        const R vb = V::Slli32(V::Max32(V::Min32(V::Add32(iv, k.one), k.y1), k.y0), 16);
+        t00 = V::Gather(run.Pixels, V::Madd16(V::Or(ua, va), k.pitchAndOne));
+        t10 = V::Gather(run.Pixels, V::Madd16(V::Or(ub, va), k.pitchAndOne));
+        t01 = V::Gather(run.Pixels, V::Madd16(V::Or(ua, vb), k.pitchAndOne));
+        t11 = V::Gather(run.Pixels, V::Madd16(V::Or(ub, vb), k.pitchAndOne));
+    }
+    const R every = V::And(V::And(t00, t10), V::And(t01, t11));
+    const bool opaque = V::All(V::Eq32(V::And(every, k.alpha), k.alpha));
+    if constexpr (!kTinted && !kAdditive) {
+        // Opaque flat patches (most of a picture) are their texel.
+        if (opaque && V::All(V::And(V::And(V::Eq32(t00, t10), V::Eq32(t01, t11)), V::Eq32(t00, t01)))) {
+            V::Store(out, t00);
+            return;
+        }
+    }
+    const R any = V::Or(V::Or(t00, t10), V::Or(t01, t11));
+    if (V::All(V::Eq32(V::And(any, k.alpha), k.zero))) return;  // all clear: premultiplied zero, nothing drawn
+    const R fu = V::And(V::Srli32(u, 8), k.low), fv = V::And(V::Srli32(v, 8), k.low);
+    const R fu2 = V::Or(fu, V::Slli32(fu, 16)), fv2 = V::Or(fv, V::Slli32(fv, 16));
+    R s[2];
+    for (int h = 0; h < 2; ++h) {
+        const R wu = h ? V::Hi32(fu2, fu2) : V::Lo32(fu2, fu2), wv = h ? V::Hi32(fv2, fv2) : V::Lo32(fv2, fv2);
+        R a = V::Widen(t00, h), b = V::Widen(t10, h), c = V::Widen(t01, h), d = V::Widen(t11, h);
+        if (!opaque) {
+            a = Premultiplied16<V>(a);
+            b = Premultiplied16<V>(b);
+            c = Premultiplied16<V>(c);
+            d = Premultiplied16<V>(d);
+        }
+        const R gu = V::Sub16(k.c256, wu), gv = V::Sub16(k.c256, wv);
+        s[h] = Mix16<V>(Mix16<V>(a, b, wu, gu), Mix16<V>(c, d, wu, gu), wv, gv);
+        if constexpr (kTinted) s[h] = V::Srli16(V::Mul16(s[h], k.tint), 8);
+    }
+    if constexpr (kAdditive) {
+        const R dst = V::Load(out);
+        R sum = V::AddSat8(V::Pack16(s[0], s[1]), dst);
+        if (!run.PremultipliedTarget) sum = V::Or(V::AndNot(k.alpha, sum), V::And(k.alpha, dst));
+        V::Store(out, sum);
+    } else if (!kTinted && opaque) {
+        V::Store(out, V::Pack16(s[0], s[1]));  // opaque taps mix to alpha 255: nothing shows through
+    } else {
+        // s + d * (255 - sa) / 255 rounded, every lane (alpha too); sa = 0 leaves d, as the
+        // colours of a premultiplied clear pixel are 0.
+        const R dst = V::Load(out);
+        for (int h = 0; h < 2; ++h) {
+            const R t = V::Mul16(V::Widen(dst, h), V::Xor(V::Alpha16(s[h]), k.c255));
+            s[h] = V::Add16(s[h], V::Srli16(V::Add16(V::Add16(t, k.c128), V::Srli16(t, 8)), 8));
+        }
+        V::Store(out, V::Pack16(s[0], s[1]));
+    }
+}
+
+// Draws the whole run, V::N pixels a step; the last, shorter step goes through a spare
+// group so no pixel past the run is touched. The caller has checked that every position
+// up to V::N steps past the run fits 32 bits.
+template <class V, bool kTinted, bool kAdditive>
+PLAYHOUSE_SPAN_INLINE void VectorRun(const SpanRun& run) {
+    using R = typename V::R;
+    constexpr int N = V::N;
+    const SpanConstants<V> k(run);
+    const R stepU = V::Set32(static_cast<uint32_t>(run.Du) * N), stepV = V::Set32(static_cast<uint32_t>(run.Dv) * N);
+    R u = V::Ramp(static_cast<uint32_t>(run.U), static_cast<uint32_t>(run.Du));
+    R v = V::Ramp(static_cast<uint32_t>(run.V), static_cast<uint32_t>(run.Dv));
+    int i = 0;
+    for (; i + N <= run.Count; i += N, u = V::Add32(u, stepU), v = V::Add32(v, stepV))
+        Group<V, kTinted, kAdditive>(run, k, run.Row + i, u, v);
+    if (i < run.Count) {
+        alignas(32) uint32_t spare[N] = {};
+        const int left = run.Count - i;
+        for (int j = 0; j < left; ++j) spare[j] = run.Row[i + j];
+        Group<V, kTinted, kAdditive>(run, k, spare, u, v);
+        for (int j = 0; j < left; ++j) run.Row[i + j] = spare[j];
+    }
+}
+
+template <class V>
+PLAYHOUSE_SPAN_INLINE void Run(const SpanRun& run) {
+    if (run.Additive) run.Tinted ? VectorRun<V, true, true>(run) : VectorRun<V, false, true>(run);
+    else run.Tinted ? VectorRun<V, true, false>(run) : VectorRun<V, false, false>(run);
+}
+
+#undef PLAYHOUSE_SPAN_INLINE
+
+}  // namespace engine::spans

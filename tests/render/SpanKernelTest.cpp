@@ -1,0 +1,144 @@
+// The vector span loops (SSE2, AVX2) draw exactly the pixels of the plain loop: turned,
+// scaled, mirrored, tinted, see-through, additive, clipped and off-picture shapes over a
+// busy background.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/render/AffineRaster.h"
+#include "engine/render/AffineSpans.h"
+#include "engine/render/PaintOpBuilder.h"
+
+using namespace engine;
+
+namespace {
+
+// A picture like the game's: soft round edges, clear corners, flat areas with noisy patches.
+std::vector<uint32_t> Picture(int w, int h, uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f) / w - 0.5f, dy = (y + 0.5f) / h - 0.5f;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            uint32_t a = d > 0.5f ? 0u : d > 0.4f ? static_cast<uint32_t>((0.5f - d) * 2550.0f) : 255u;
+            uint32_t c = (x / 5 + y / 7) % 3 == 0 ? 0xF09050u : 0x3060C0u;
+            if ((x + y) % 11 < 3) c = rng() & 0xFFFFFFu;  // patches where every tap differs
+            if (x % 13 == 0 && y % 3 == 0) a = rng() & 255u;  // stray alphas, 0 and 255 included
+            px[static_cast<size_t>(y) * w + x] = (a << 24) | c;
+        }
+    return px;
+}
+
+struct Case {
+    const char* name;
+    float degrees, scaleX, scaleY;
+    float cx, cy;           // centre in target pixels
+    Color tint;
+    bool additive;
+    bool premultipliedTarget;
+    PixelBox texels;        // the picture's region drawn ({0,0,0,0}: the whole picture)
+    PixelBox clip;          // {0,0,0,0}: the whole target
+};
+
+constexpr int W = 83, H = 61, PW = 37, PH = 29;
+
+// Every alpha and colour behind the shape (channels kept under alpha in a premultiplied one).
+std::vector<uint32_t> Background(bool premultiplied) {
+    std::mt19937 rng(7);
+    std::vector<uint32_t> target(static_cast<size_t>(W) * H);
+    for (auto& p : target) p = rng();
+    if (premultiplied)
+        for (auto& p : target) {
+            const uint32_t a = p >> 24;
+            p = (a << 24) | (std::min((p >> 16) & 255, a) << 16) | (std::min((p >> 8) & 255, a) << 8) | std::min(p & 255, a);
+        }
+    return target;
+}
+
+std::vector<uint32_t> Draw(const Case& c, AffineSpans::Kernel kernel) {
+    AffineSpans::Use(kernel);
+    std::vector<uint32_t> target = Background(c.premultipliedTarget);
+    static const std::vector<uint32_t> picture = Picture(PW, PH, 3);
+    const PaintImage image{picture.data(), PW, PW, PH};
+    const PixelBox texels = c.texels.Empty() ? PixelBox{0, 0, PW - 1, PH - 1} : c.texels;
+    const float tw = static_cast<float>(texels.X1 - texels.X0 + 1), th = static_cast<float>(texels.Y1 - texels.Y0 + 1);
+    const float r = c.degrees * 3.14159265f / 180.0f, cs = std::cos(r), sn = std::sin(r);
+    const float hx = tw * c.scaleX / 2, hy = th * c.scaleY / 2;
+    const float lx[4] = {-hx, hx, hx, -hx}, ly[4] = {-hy, -hy, hy, hy};
+    const float u[4] = {0, tw, tw, 0}, v[4] = {0, 0, th, th};
+    PaintCorner corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = {c.cx + lx[i] * cs - ly[i] * sn, c.cy + lx[i] * sn + ly[i] * cs, texels.X0 + u[i], texels.Y0 + v[i]};
+    const PixelBox clip = c.clip.Empty() ? PixelBox{0, 0, W, H} : c.clip;
+    PaintOp ops[2];
+    const int n = PaintOpBuilder::Quad(corners, image, texels, c.tint, c.additive, clip, ops);
+    const PaintTarget into{target.data(), W, W, H, c.premultipliedTarget};
+    for (int i = 0; i < n; ++i) AffineRaster::Polygon(ops[i], into, 0, H);
+    return target;
+}
+
+class SpanKernels : public ::testing::Test {
+protected:
+    void TearDown() override { AffineSpans::Use(AffineSpans::Best()); }
+};
+
+}  // namespace
+
+TEST_F(SpanKernels, EveryVectorLoopDrawsThePixelsOfThePlainLoop) {
+    const Color white{1, 1, 1, 1};
+    const Case cases[] = {
+        {"upright at its own size", 0, 1, 1, 41, 30, white, false, false, {}, {}},
+        {"upright, half a pixel off", 0, 1, 1, 41.5f, 30.5f, white, false, false, {}, {}},
+        {"quarter turn", 90, 1, 1, 40.3f, 29.8f, white, false, false, {}, {}},
+        {"half turn", 180, 1, 1, 41.2f, 30.1f, white, false, false, {}, {}},
+        {"odd angle", 37, 1, 1, 40.7f, 31.3f, white, false, false, {}, {}},
+        {"lying doll", -65, 1.3f, 0.8f, 42.1f, 29.4f, white, false, false, {}, {}},
+        {"shrunk", 12, 0.35f, 0.4f, 30.2f, 20.9f, white, false, false, {}, {}},
+        {"grown past the target", 23, 3.7f, 2.9f, 41, 30, white, false, false, {}, {}},
+        {"mirrored", 200, -1.2f, 1.1f, 39.6f, 30.4f, white, false, false, {}, {}},
+        {"upside down", 15, 1, -1.4f, 41.8f, 31.2f, white, false, false, {}, {}},
+        {"tinted", 51, 1.1f, 1.1f, 40, 30, {1, 0.5f, 0.25f, 1}, false, false, {}, {}},
+        {"see-through", -20, 1.2f, 0.9f, 41, 30, {1, 1, 1, 0.45f}, false, false, {}, {}},
+        {"tinted and see-through", 140, 0.9f, 1.6f, 40, 31, {0.3f, 0.9f, 0.6f, 0.7f}, false, false, {}, {}},
+        {"brighter than white", 70, 1, 1, 40, 30, {1.8f, 1.2f, 3, 0.6f}, false, false, {}, {}},
+        {"additive", 33, 1.4f, 1.4f, 40, 30, white, true, false, {}, {}},
+        {"additive tinted into a mask scratch", -110, 1, 1.3f, 41, 29, {0.6f, 0.4f, 1, 0.8f}, true, true, {}, {}},
+        {"over a premultiplied scratch", 8, 1.5f, 1.5f, 40, 30, white, false, true, {}, {}},
+        {"part of an atlas", 27, 2, 2, 40, 30, white, false, false, {5, 4, 21, 17}, {}},
+        {"one texel column", 45, 3, 1, 40, 30, white, false, false, {9, 2, 9, 20}, {}},
+        {"half off the left edge", 10, 1.5f, 1.5f, 2, 30, white, false, false, {}, {}},
+        {"off the bottom right corner", -35, 1.8f, 1.8f, 80, 58, white, false, false, {}, {}},
+        {"clipped to a box", 62, 2, 2, 40, 30, {1, 1, 1, 0.8f}, false, false, {}, {30, 12, 53, 47}},
+        {"clipped to a box one pixel wide", 5, 2, 2, 40, 30, white, false, false, {}, {40, 0, 41, H}},
+    };
+    for (const Case& c : cases) {
+        const auto plain = Draw(c, AffineSpans::Kernel::Scalar);
+        EXPECT_NE(plain, Background(c.premultipliedTarget)) << c.name << " drew nothing";
+        for (const auto kernel : {AffineSpans::Kernel::Sse2, AffineSpans::Kernel::Avx2}) {
+            if (AffineSpans::Use(kernel) != kernel) continue;  // not on this processor
+            const auto fast = Draw(c, kernel);
+            int differ = 0, first = -1;
+            for (size_t i = 0; i < plain.size(); ++i)
+                if (plain[i] != fast[i] && differ++ == 0) first = static_cast<int>(i);
+            EXPECT_EQ(differ, 0) << c.name << ", " << AffineSpans::Name(kernel) << ": first at (" << first % W << ", "
+                                 << first / W << ") " << std::hex << plain[std::max(first, 0)] << " vs "
+                                 << fast[std::max(first, 0)];
+        }
+    }
+}
+
+TEST_F(SpanKernels, TheProcessorsBestLoopIsTheOneInUseAndAMissingOneIsNeverChosen) {
+    EXPECT_EQ(AffineSpans::Current(), AffineSpans::Best());
+    EXPECT_EQ(AffineSpans::Use(AffineSpans::Kernel::Scalar), AffineSpans::Kernel::Scalar);
+    const AffineSpans::Kernel got = AffineSpans::Use(AffineSpans::Kernel::Avx2);
+    EXPECT_EQ(got, AffineSpans::Best()) << "asked for AVX2, got " << AffineSpans::Name(got);
+#if defined(__x86_64__)
+    EXPECT_NE(AffineSpans::Best(), AffineSpans::Kernel::Scalar) << "every x86-64 has SSE2";
+#endif
+}
