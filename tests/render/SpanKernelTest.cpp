@@ -1,6 +1,6 @@
-// The vector span loops (SSE2, AVX2) draw exactly the pixels of the plain loop: turned,
-// scaled, mirrored, tinted, see-through, additive, clipped and off-picture shapes over a
-// busy background.
+// The vector loops draw exactly the pixels of the plain ones: the span loops (SSE2, AVX2)
+// on turned, scaled, mirrored, tinted, see-through, additive, clipped and off-picture shapes
+// over a busy background, and the tinted 1:1 copy row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "engine/render/AffineRaster.h"
 #include "engine/render/AffineSpans.h"
 #include "engine/render/PaintOpBuilder.h"
+#include "engine/render/SoftwareBlit.h"
 
 using namespace engine;
 
@@ -141,4 +142,36 @@ TEST_F(SpanKernels, TheProcessorsBestLoopIsTheOneInUseAndAMissingOneIsNeverChose
 #if defined(__x86_64__)
     EXPECT_NE(AffineSpans::Best(), AffineSpans::Kernel::Scalar) << "every x86-64 has SSE2";
 #endif
+}
+
+TEST(SoftwareBlitRows, ATintedRowEqualsThePixelByPixelBlitForEveryAlpha) {
+    struct Mod {
+        uint8_t m[4];
+        bool additive;
+    };
+    const Mod mods[] = {{{255, 255, 255, 255}, false}, {{255, 255, 255, 128}, false}, {{255, 140, 30, 255}, false},
+                        {{90, 200, 255, 77}, false},   {{0, 0, 0, 0}, false},        {{255, 255, 255, 1}, false},
+                        {{255, 255, 255, 255}, true},  {{200, 100, 50, 180}, true}};
+    // Every source alpha over every target alpha, colours from white and black to noise; a
+    // length that leaves a few pixels after the last group of four.
+    constexpr int N = 256 + 3;
+    std::mt19937 rng(11);
+    std::vector<uint32_t> src(N), dst(N);
+    for (int round = 0; round < 4; ++round) {
+        for (int x = 0; x < N; ++x) {
+            const uint32_t colour = round == 0 ? 0xFFFFFFu : round == 1 ? 0u : rng() & 0xFFFFFFu;
+            src[x] = (static_cast<uint32_t>(x & 255) << 24) | colour;
+            dst[x] = ((rng() & 255u) << 24) | (round == 1 ? 0xFFFFFFu : rng() & 0xFFFFFFu);
+        }
+        for (const Mod& mod : mods)
+            for (int step : {1, -1}) {
+                const uint32_t* from = step == 1 ? src.data() : src.data() + N - 1;
+                std::vector<uint32_t> plain = dst, rows = dst;
+                for (int x = 0; x < N; ++x) plain[x] = SoftwareBlit::ModulatePixel(from[x * step], plain[x], mod.m, mod.additive);
+                SoftwareBlit::ModulateRow(from, step, rows.data(), N, mod.m, mod.additive);
+                EXPECT_EQ(rows, plain) << "round " << round << ", mod " << int(mod.m[0]) << " " << int(mod.m[1]) << " "
+                                       << int(mod.m[2]) << " " << int(mod.m[3]) << (mod.additive ? " additive" : "")
+                                       << ", step " << step;
+            }
+    }
 }

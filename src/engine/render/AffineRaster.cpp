@@ -119,7 +119,7 @@ void AffineRaster::Copy(const PaintOp& op, const PaintTarget& target, int rowsFr
             if (!op.FlipX) SoftwareBlit::BlendRow(src, dst, n);
             else for (int x = 0; x < n; ++x) dst[x] = SoftwareBlit::BlendPixel(src[-x], dst[x]);
         } else {
-            for (int x = 0; x < n; ++x) dst[x] = SoftwareBlit::ModulatePixel(src[x * step], dst[x], op.Modulate, op.Additive);
+            SoftwareBlit::ModulateRow(src, step, dst, n, op.Modulate, op.Additive);
         }
     }
 }

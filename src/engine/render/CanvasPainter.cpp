@@ -19,6 +19,10 @@ void CanvasPainter::SetTarget(uint32_t* pixels, int pitch, int width, int height
 
 void CanvasPainter::Add(const PaintOp& op) {
     if (op.Box.Empty()) return;
+    // A clear that an opaque picture then covers whole (a room's background) never shows.
+    if (op.What == PaintOp::Kind::Copy && op.Plain && !_ops.empty() && _ops.back().What == PaintOp::Kind::Set &&
+        op.Box.Intersect(_ops.back().Box) == _ops.back().Box)
+        _ops.pop_back();
     _ops.push_back(op);
 }
 

@@ -9,6 +9,7 @@ namespace engine {
 struct PixelBox {
     int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
     bool Empty() const { return X1 <= X0 || Y1 <= Y0; }
+    bool operator==(const PixelBox&) const = default;
     PixelBox Intersect(const PixelBox& o) const {
         return {X0 > o.X0 ? X0 : o.X0, Y0 > o.Y0 ? Y0 : o.Y0, X1 < o.X1 ? X1 : o.X1, Y1 < o.Y1 ? Y1 : o.Y1};
     }

@@ -166,6 +166,37 @@ void SoftwareBlit::BlendRow(const uint32_t* src, uint32_t* dst, int n) {
     BlendRowWith(src, dst, n, avx2);
 }
 
+void SoftwareBlit::ModulateRow(const uint32_t* src, int step, uint32_t* dst, int n, const uint8_t mod[4], bool additive) {
+    int x = 0;
+#ifdef PLAYHOUSE_BLIT_SSE2
+    if (step == 1) {
+        // 16-bit lanes b, g, r, a of two pixels. x / 255 rounded down is (x + 1 + (x >> 8)) >> 8
+        // for every x up to 255 * 255, and every product here stays below that.
+        const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), ff = _mm_set1_epi16(255);
+        const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+        const __m128i m = _mm_set_epi16(mod[3], mod[0], mod[1], mod[2], mod[3], mod[0], mod[1], mod[2]);
+        auto div255 = [&](__m128i t) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8); };
+        auto half = [&](__m128i s, __m128i d) {
+            s = div255(_mm_mullo_epi16(s, m));  // colour and alpha mod
+            const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+            // Colours times alpha (alpha itself times 255: unchanged, as for an opaque pixel).
+            s = div255(_mm_mullo_epi16(s, _mm_or_si128(_mm_andnot_si128(alphaLane, sa), _mm_and_si128(alphaLane, ff))));
+            if (additive) return _mm_andnot_si128(alphaLane, s);  // added below, saturating; alpha kept
+            return _mm_add_epi16(s, div255(_mm_mullo_epi16(_mm_sub_epi16(ff, sa), d)));
+        };
+        for (; x + 4 <= n; x += 4) {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+            const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+            const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+            const __m128i out = additive ? _mm_adds_epu8(d, _mm_packus_epi16(lo, hi)) : _mm_packus_epi16(lo, hi);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), out);
+        }
+    }
+#endif
+    for (; x < n; ++x) dst[x] = ModulatePixel(src[x * step], dst[x], mod, additive);
+}
+
 void SoftwareBlit::Copy(const SDL_Surface& src, const SDL_Rect& from, SDL_Surface& dst, SDL_Point to) {
     for (int y = 0; y < from.h; ++y) std::memcpy(DstRow(dst, to, y), SrcRow(src, from, y), static_cast<size_t>(from.w) * 4);
 }

@@ -56,6 +56,9 @@ public:
         }
         return (da << 24) | (dr << 16) | (dg << 8) | db;
     }
+    // One row of ModulatePixel: n pixels of src (stepping by `step`, -1 when mirrored) over
+    // dst; four at a time where they run forwards, with the very same arithmetic.
+    static void ModulateRow(const uint32_t* src, int step, uint32_t* dst, int n, const uint8_t mod[4], bool additive);
     // Plain copy, as SDL_BlitSurface does with SDL_BLENDMODE_NONE.
     static void Copy(const SDL_Surface& src, const SDL_Rect& from, SDL_Surface& dst, SDL_Point to);
     // True when Blend gives exactly SDL's result on this machine (SDL picks its blitter by
