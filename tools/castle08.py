@@ -237,8 +237,8 @@ def _wand_item(name, sprite, chest_id, x, bottom):
              note=f"hidden until chest {chest_id} is open; a doll can hold it")
 
 
-def _gift(name, colour, toy, gift_id, x, bottom):
-    return I(name, f"Gift{colour}", x=x, bottom=bottom, tag="Gift", level=1,
+def _gift(name, colour, toy, gift_id, x, bottom=None, on=None):
+    return I(name, f"Gift{colour}", x=x, bottom=bottom, on=on, parent=on, tag="Gift", level=1,
              kind=("ItemDataController", "ITEM", {}),
              note="opens once (per castle); then a doll can hold it",
              props=[{"class": "Animator", "enabled": False, "Controller": "Animations/Props/GiftOpen"},
@@ -281,7 +281,7 @@ def items(index):
                  {"template": "Prefabs/Effects/Bubbles", "name": "Bubbles", "position": [0.65, 0.45]}]),
         _balloon("BalloonRed", "Red", -1.0, 4.45, 30),
         _balloon("BalloonYellow", "Yellow", 0.3, 4.45, 30),
-        _gift("GiftPink", "Pink", "Bear", 1, -2.5, F0 - 0.8),
+        _gift("GiftPink", "Pink", "Bear", 1, -2.3, on="Dresser"),
         # --- floor 1: more treasure, a gift, a seat and sweets ---
         _chest("Chest4", 4, -0.6, F1 - 0.4),
         _wand_item("Wand4", "WandHeart", 4, 0.3, F1 - 0.6),
@@ -293,7 +293,7 @@ def items(index):
           hair_default=3, dress=9, hair=6, hat=5, eyes=4, lip=3, dressed=True),
         D("Doll02", x=0.45, bottom=F0 - 0.95, id_doll=2, base="Female", clothes_default=4, hair_default=4,
           dress=4, hair=10, hat=0, eyes=1, lip=4, dressed=True),
-        I("Cupcake", x=-2.3, on="Dresser", level=0, parent="Dresser", kind=EATABLE()),
+        I("Cupcake", x=2.05, on="Table01", level=0, parent="Table01", kind=EATABLE()),
         I("Lollipop", x=0.8, on="Table01", level=0, parent="Table01", kind=EATABLE()),
         I("RubberDuck", R + "Duck", x=2.95, bottom=F0 - 0.7, tag="Toy", level=0, kind=HOLDABLE()),
         # New rows go here, at the end.
