@@ -1,6 +1,7 @@
 // Surprise boxes and growing things: chests and their wands, the egg, gifts, the bubble
 // machine, balloons, the tree and its watering cans, the potion and the cauldron.
 #include <string>
+#include <vector>
 
 #include "core/Configs.h"
 #include "core/UserData.h"
@@ -68,9 +69,15 @@ protected:
     // A press on a companion's item: the item and every pointer handler of its node hear it.
     template <class C> void Press(C& prop, bool release = true) {
         const auto at = PointerAt(prop.GetNode().Position());
-        for (auto* h : prop.GetNode().template GetComponents<engine::IPointerHandler>()) h->OnPointerDown(at);
+        for (auto* h : Handlers(prop.GetNode())) h->OnPointerDown(at);
         if (!release) return;
-        for (auto* h : prop.GetNode().template GetComponents<engine::IPointerHandler>()) h->OnPointerUp(at);
+        for (auto* h : Handlers(prop.GetNode())) h->OnPointerUp(at);
+    }
+    static std::vector<engine::IPointerHandler*> Handlers(engine::Node& node) {
+        std::vector<engine::IPointerHandler*> out;
+        for (auto& c : node.Components())
+            if (auto* h = dynamic_cast<engine::IPointerHandler*>(c.get())) out.push_back(h);
+        return out;
     }
 
     Room* room = nullptr;
