@@ -473,11 +473,16 @@ def button(method, target="/#DrawDress"):
     return {"class": "Button", "OnClick": [{"target": target, "method": method}]}
 
 
+# Laid out for a screen with no banner: AboveBanner lifts the palette over a banner strip.
+PALETTE_Y = 24
+
+
 def palette(name, y, active):
     return ui(name, rect([0, 0], [1, 0], [0.5, 0], [-70, y], [-180, 150]),
               {"class": "ScrollList", "Content": "Content#RectTransform", "Horizontal": True, "Vertical": False,
                "Movement": "Clamped"},
               image("Panel"),
+              {"class": "AboveBanner"},
               children=[ui("Content", rect([0, 0], [0, 1], [0, 0.5], [16, 0], [2400, 0]),)],
               active=active)
 
@@ -522,14 +527,14 @@ def draw_screen():
         "children": [
             ui("Content", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), {"class": "AlphaGroup"}, children=[
                 ui("PanelRight", rect([1, 1], [1, 1], [1, 1], [-12, -190], [150, 600]), image("Panel"), children=tabs),
-                palette("Palette", 120, True),
-                palette("PaletteCollap", 200, False),
+                palette("Palette", PALETTE_Y, True),
+                palette("PaletteCollap", PALETTE_Y, False),
                 ui("BtnBack", rect([0, 1], [0, 1], [0, 1], [24, -24], [130, 130]),
                    {"class": "Image", "Sprite": "Sprites/UI/BtnBack.svg"}, button("OnClickBack")),
                 ui("BtnSave", rect([1, 1], [1, 1], [1, 1], [-24, -24], [140, 140]), image("BtnSave"),
                    button("OnClickSaveDress")),
                 ui("BtnDressUp", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 60], [300, 138]), image("BtnDressUp"),
-                   button("OnClickDressUp"), active=False),
+                   button("OnClickDressUp"), {"class": "AboveBanner"}, active=False),
                 swatch,
                 # Holds taps off the screen while it settles in (hidden after two seconds).
                 ui("Blocker", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("Blocker")),

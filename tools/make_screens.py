@@ -92,6 +92,11 @@ def button(name, sprite, r, calls, children=(), press=None, release=None, active
     return ui(name, [r, image(sprite), {"class": "AnimateButton", "_spamDuration": 0.2}, btn], kids, active)
 
 
+def above_banner(node):
+    node["components"].append({"class": "AboveBanner"})
+    return node
+
+
 def label(name, t, r, size, color=INK, **kw):
     return ui(name, [r, text(t, size, color, **kw)])
 
@@ -155,18 +160,20 @@ def game_play_screen():
                [call("/#GamePlay", "OnClickDailyReward")]),
         button("NextCastle", "BtnNext", rect((1, 1), pos=(-90, -380), size=(130, 130)),
                [call("/#GamePlay", "OnCLickNextCastle")]),
-        button("DressUp", "BtnDressUp", rect((1, 0), pos=(-90, 250), size=(130, 130)),
-               [call("/#GamePlay", "OnClickDressUp")]),
-        button("DrawDress", "BtnDrawDress", rect((1, 0), pos=(-90, 395), size=(130, 130)),
-               [call("/#GamePlay", "OnClickDrawDress")]),
+        # The bottom controls are laid out for a screen with no banner; AboveBanner lifts them
+        # over a banner strip while one shows.
+        above_banner(button("DressUp", "BtnDressUp", rect((1, 0), pos=(-90, 140), size=(130, 130)),
+                            [call("/#GamePlay", "OnClickDressUp")])),
+        above_banner(button("DrawDress", "BtnDrawDress", rect((1, 0), pos=(-90, 285), size=(130, 130)),
+                            [call("/#GamePlay", "OnClickDrawDress")])),
         ui("EmotionBar", [rect((0, 1), pos=(90, -235), size=(130, 130))], [
             dict(ui("Icons", [rect((0.5, 0), pos=(0, -10), size=(120, 760), pivot=(0.5, 1)),
                               image("BarBack", raycast=False)], icons), scale=[1, 0, 1]),
             button("Toggle", "BtnEmotion", rect(size=(130, 130)), [call("/#GamePlay", "OnClickEmotion")]),
         ]),
         ui("HandUp", [rect((0.5, 1), pos=(0, -170), size=(110, 130)), image("HandUp", raycast=False)], active=False),
-        ui("HandDown", [rect((0.5, 0), pos=(0, 230), size=(110, 130)), image("HandDown", raycast=False)],
-           active=False),
+        above_banner(ui("HandDown", [rect((0.5, 0), pos=(0, 120), size=(110, 130)), image("HandDown", raycast=False)],
+                        active=False)),
     ])
 
 

@@ -12,6 +12,7 @@
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/Tweens.h"
 #include "room/GamesManager.h"
+#include "ui/BannerSpace.h"
 
 namespace {
 
@@ -54,9 +55,33 @@ void CameraController::SetCameraY(float y) {
     GetNode().SetPosition({0, y, CameraPosition().z});
 }
 
+float CameraController::LowestY() const {
+    const engine::Camera* c = LimitCamera();
+    return Size() - _originSizeCamera - (c ? BannerSpace::InWorldUnits(*c) : 0);
+}
+
+// A banner that comes or goes (or changes height) moves the floor: a view resting on the
+// floor, or below the new one, goes with it; a view up in the room, or one being moved by
+// a finger, a fling or a tween, stays where it is.
+void CameraController::KeepFloorAboveBanner() {
+    if (!IsOnGameplay) {
+        _floorKnown = false;
+        return;
+    }
+    const float floor = LowestY();
+    const float y = CameraPosition().y;
+    constexpr float REST = 0.01f;
+    const bool resting = _floorKnown && std::fabs(y - _floorY) < REST;
+    const bool moving = _isTouch || _fling || engine::tween::IsTweening(&GetNode());
+    if (_floorKnown && floor != _floorY && ((resting && !moving) || y < floor)) SetCameraY(floor);
+    _floorY = floor;
+    _floorKnown = true;
+}
+
 // ---------------------------------------------------------------- frame
 
 void CameraController::Update() {
+    KeepFloorAboveBanner();
     const engine::Vec2 pointer = engine::PointerInput::Position();
     if (PopupShown && PopupShown()) {
         // Keep the drag anchored under the finger, so closing the popup does not jump. A
@@ -106,7 +131,7 @@ void CameraController::EdgeScroll(engine::Vec2 pointer) {
     _dragOrigin = CameraPosition();
     _difference = {0, step, 0};
     _pos = {_dragOrigin.x, _dragOrigin.y + _difference.y, _dragOrigin.z};
-    _pos.y = engine::Clamp(_pos.y, Size() - _originSizeCamera, IsOnGameplay ? ROOM_TOP : MAP_EDGE_TOP);
+    _pos.y = engine::Clamp(_pos.y, LowestY(), IsOnGameplay ? ROOM_TOP : MAP_EDGE_TOP);
     GetNode().SetPosition(_pos);
 }
 
@@ -177,7 +202,7 @@ bool CameraController::Clickable() const {
 void CameraController::UpdateButtonDownUpInGameplay() {
     if (!IsOnGameplay || IsDoneTusGamePlay) return;
     const float size = Size();
-    _cameraLimit = {size - _originSizeCamera, ROOM_TOP};
+    _cameraLimit = {LowestY(), ROOM_TOP};
     const float y = CameraPosition().y;
     if (y > HAND_DOWN_ABOVE && !_isTouch) {
         SetActiveUp.Invoke(false);

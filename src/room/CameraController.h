@@ -17,6 +17,11 @@
 // Screens built elsewhere are reached through hooks that do nothing without a handler:
 // PopupShown (the screen navigator: a popup is open, finger drags must not scroll) and
 // SetActiveUp / SetActiveDown (the gameplay screen: show or hide its up / down hint hand).
+//
+// The room's floor is the bottom of the view at the lowest camera y. While a banner covers
+// the bottom of the screen (BannerSpace) the lowest y goes down by the banner's height, so
+// the floor sits on the banner's top edge; a view resting on the floor follows the banner
+// as it comes and goes.
 class CameraController : public Singleton<CameraController> {
 public:
     static constexpr float ORIGIN_SIZE_CAMERA = 6;
@@ -56,6 +61,9 @@ public:
     float OriginSize() const { return _originSizeCamera; }
     // {lowest, highest} camera y for finger scrolling and the fling.
     engine::Vec2 CameraLimit() const { return _cameraLimit; }
+    // The lowest camera y of the room view: the floor at the bottom of what can be seen,
+    // above the banner strip when one shows.
+    float LowestY() const;
     bool IsTouching() const { return _isTouch; }
     bool IsFlinging() const { return static_cast<bool>(_fling); }
 
@@ -91,11 +99,14 @@ private:
     void StartFling(engine::Vec2 releasePoint);
     engine::Routine Fling(float velocity);
     void EdgeScroll(engine::Vec2 pointer);
+    void KeepFloorAboveBanner();
 
     float _originSizeCamera = ORIGIN_SIZE_CAMERA;
     engine::Ref<engine::Camera> _mainCamera;  // whose size limits scrolling (the same camera)
     engine::Ref<engine::Camera> _ownCamera;   // taken at creation
     engine::Vec2 _cameraLimit{START_LIMIT_LOW, START_LIMIT_HIGH};
+    float _floorY = 0;          // LowestY() as last followed; a view at it rests on the floor
+    bool _floorKnown = false;   // _floorY was taken in this room view
     engine::Vec2 _startPoint;
     engine::Vec3 _camOrigin;
     bool _isTouch = false;

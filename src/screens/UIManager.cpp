@@ -41,6 +41,7 @@
 #include "sdk/PL_Data.h"
 #include "sdk/SDKManager.h"
 #include "ui/AudioManager.h"
+#include "ui/BannerSpace.h"
 #include "ui/Popup.h"
 #include "ui/ToastService.h"
 
@@ -129,6 +130,7 @@ void UIManager::Start() {
 void UIManager::Update() {
     if (engine::KeyInput::WasPressed(engine::KeyInput::Key::Back)) OnBackKey();
     TapSparkle();
+    ShowFakeBannerWithTheBanner();
 }
 
 // ---------------------------------------------------------------- making screens and popups
@@ -390,12 +392,21 @@ void UIManager::SetSizeCamera() {
     const float size = half * height / width;
     if (!std::isfinite(size) || size <= 0) return;
     camera->OrthographicSize = size;
-    camera->GetNode().SetPosition({0, size - GamesManager::ORIGIN_SIZE_CAMERA, -10});
+    // On the floor, above the banner strip when one shows.
+    CameraController* cam = Cam();
+    camera->GetNode().SetPosition({0, cam ? cam->LowestY() : size - GamesManager::ORIGIN_SIZE_CAMERA, -10});
     _sizeCamera = size;
 }
 
 void UIManager::ActiveFakeBanner(bool isActive) {
-    if (engine::Node* banner = _fakeBanner.Get()) banner->SetActive(isActive);
+    _fakeBannerWanted = isActive;
+    ShowFakeBannerWithTheBanner();
+}
+
+void UIManager::ShowFakeBannerWithTheBanner() {
+    engine::Node* banner = _fakeBanner.Get();
+    const bool show = _fakeBannerWanted && BannerSpace::BottomPixels() > 0;
+    if (banner && banner->ActiveSelf() != show) banner->SetActive(show);
 }
 
 bool UIManager::IsOverUI() const {

@@ -97,6 +97,7 @@ public:
     void ShowParentalGate(Callback onPassed);
     void SetSizeCamera();
     void ActiveFakeBanner(bool isActive);
+    void ShowFakeBannerWithTheBanner();
     virtual bool IsOverUI() const;
     void DestroyDataSelectRoom();
     SelectRoomData* SelectRoomMap() const;
@@ -127,6 +128,9 @@ private:
     engine::TemplateRef _blinkEmpty;
     engine::TemplateRef _selectRoomData;
     engine::Ref<engine::Node> _fakeBanner;
+    // The placeholder bar was asked for; it shows only while a banner holds the bottom strip
+    // (BannerSpace), so with no banner the room has the whole screen.
+    bool _fakeBannerWanted = false;
     engine::Ref<engine::SpriteRenderer> _bg;  // reference background whose width the room camera fits
     engine::Ref<engine::AlphaGroup> _canvasGroup;  // the pre-interstitial splash
     engine::Ref<SelectRoomData> _selectRoomDataPref;  // the live castle map

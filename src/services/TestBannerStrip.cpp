@@ -4,7 +4,9 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "ui/BannerSpace.h"
 
 void TestBannerStrip::Describe(engine::ClassBuilder<TestBannerStrip>& c) {
     c.Field("_label", &TestBannerStrip::_label)
@@ -24,7 +26,16 @@ void TestBannerStrip::Awake() {
         });
 }
 
+// Every frame, so a fold, a move to the top or a new screen size is followed at once.
+void TestBannerStrip::LateUpdate() {
+    const engine::Canvas* canvas = engine::Canvas::RootCanvasOf(GetNode());
+    BannerSpace::Claim(this, !_atTop && canvas ? Height() * canvas->ScaleFactor() : 0);
+}
+
+void TestBannerStrip::OnDisable() { BannerSpace::Release(this); }
+
 void TestBannerStrip::OnDestroy() {
+    BannerSpace::Release(this);
     if (auto* body = _body.Get()) body->RemoveListener(_bodyListener);
     if (auto* fold = _foldButton.Get()) fold->RemoveListener(_foldListener);
 }

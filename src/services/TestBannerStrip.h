@@ -13,7 +13,8 @@ class Text;
 
 // The strip the local test-ad network draws for a banner, along the bottom (or top) edge of
 // the canvas. A collapsible banner opens tall with a fold button that folds it to the strip.
-// A tap on the strip counts as a click on the ad (nothing is opened).
+// A tap on the strip counts as a click on the ad (nothing is opened). While it shows at the
+// bottom it claims its height in BannerSpace, so the room and the screens keep clear of it.
 class TestBannerStrip : public engine::ComponentT<TestBannerStrip> {
 public:
     static constexpr float STRIP_HEIGHT = 110;
@@ -27,6 +28,8 @@ public:
     float Height() const;
 
     void Awake() override;
+    void LateUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     static void Describe(engine::ClassBuilder<TestBannerStrip>& c);

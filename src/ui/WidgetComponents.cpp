@@ -1,6 +1,7 @@
 #include "ui/WidgetComponents.h"
 
 #include "engine/content/Registry.h"
+#include "ui/AboveBanner.h"
 #include "ui/AnimateButton.h"
 #include "ui/AudioManager.h"
 #include "ui/IconController.h"
@@ -10,6 +11,7 @@
 #include "ui/UIScaler.h"
 
 void RegisterWidgetComponents() {
+    PLAYHOUSE_REGISTER_COMPONENT(AboveBanner);
     PLAYHOUSE_REGISTER_COMPONENT(AnimateButton);
     PLAYHOUSE_REGISTER_COMPONENT(AudioManager);
     PLAYHOUSE_REGISTER_COMPONENT(IconController);

@@ -20,6 +20,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/tween/UiTweens.h"
+#include "room/CameraController.h"
 #include "room/GamesManager.h"
 #include "sdk/AdStack.h"
 #include "sdk/PL_Data.h"
@@ -495,7 +496,9 @@ void DressUp::FinishLeaving() {
     if (stage) stage->IsDressUp = false;
     if (engine::Camera* camera = engine::Camera::Main()) {
         float y = roomDoll ? roomDoll->GetNode().Position().y : 0;
-        if (y < 2) y = camera->OrthographicSize - 6;
+        // Near the bottom the view rests on the floor, above the banner strip when one shows.
+        const CameraController* cam = CameraController::IfExists();
+        if (y < 2) y = cam ? cam->LowestY() : camera->OrthographicSize - GamesManager::ORIGIN_SIZE_CAMERA;
         camera->GetNode().SetPosition({0, y, -10});
     }
     if (stage) stage->SetDataDressUp(false);
