@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -131,7 +133,7 @@ struct PaintScene {
     }
     void SaveAndLeave() {
         screen->OnClickSaveDress();
-        for (int i = 0; i < 4; ++i) world->Tick();
+        for (int i = 0; i < 10000 && !screen->IsClickSave(); ++i) world->Tick();
         screen->OnClickBack();
         world->Tick();
         world->Tick();
@@ -163,8 +165,13 @@ void BM_BakeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BakeFrame)->Unit(benchmark::kMillisecond);
 
+// From Save to the screen told the picture is on disk and installed: the capture and the
+// frames that run meanwhile on this thread, the PNG encode and the atomic write on the
+// picture writer's worker. "longest_frame_ms" is the longest of those frames: what the
+// player could feel, the disk being off the frame thread.
 void BM_SavePainting(benchmark::State& state) {
     PaintScene s;
+    double longest = 0;
     for (auto _ : state) {
         state.PauseTiming();
         UserData::SetIndexDrawDress(35);
@@ -172,13 +179,18 @@ void BM_SavePainting(benchmark::State& state) {
         s.Stroke(5);
         state.ResumeTiming();
         s.screen->OnClickSaveDress();
-        for (int i = 0; i < 4; ++i) s.world->Tick();
+        for (int i = 0; i < 10000 && !s.screen->IsClickSave(); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            s.world->Tick();
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
         state.PauseTiming();
         s.screen->OnClickBack();
         s.world->Tick();
         s.world->Tick();
         state.ResumeTiming();
     }
+    state.counters["longest_frame_ms"] = longest;
 }
 BENCHMARK(BM_SavePainting)->Unit(benchmark::kMillisecond)->Iterations(10);
 

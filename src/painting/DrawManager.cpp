@@ -558,7 +558,15 @@ engine::Routine DrawManager::SaveRoutine(SaveCallback callback, Ticket ticket) {
     co_await engine::WaitEndOfFrame{};
     if (!IsCurrent(ticket)) co_return fail("the dress was closed during the capture");
     if (!capture) co_return fail("nothing could be read back");
-    if (!WritePicture(idDress, capture)) co_return fail("the picture could not be written");
+    const std::string path = GamesManager::PicturePath(idDress);
+    if (!_writer) _writer = std::make_shared<PictureWriter>();
+    if (path.empty() || !_writer->Start(path, capture->Width(), capture->Height(), engine::PngCodec::PixelsOf(*capture)))
+        co_return fail("the picture could not be written");
+    // The frames go on while the worker writes. Back stays refused and painting blocked
+    // (IsSaveImage) until the picture is on disk or has failed.
+    std::optional<bool> written;
+    while (!(written = _writer->Collect())) co_await engine::WaitNextFrame();
+    if (!*written) co_return fail("the picture could not be written");
     auto sprite = engine::Sprite::Create(capture, PICTURE_PIXELS_PER_UNIT, {0.5f, 0.5f}, GamesManager::PicturePath(idDress));
     if (GamesManager* gm = GamesManager::IfExists()) {
         gm->InstallPaintedDress(idDress, sprite);
@@ -567,16 +575,6 @@ engine::Routine DrawManager::SaveRoutine(SaveCallback callback, Ticket ticket) {
     }
     co_await engine::WaitEndOfFrame{};
     if (callback && IsSameSession(ticket)) callback(true);
-}
-
-bool DrawManager::WritePicture(int idDress, const engine::TexturePtr& capture) {
-    const std::string path = GamesManager::PicturePath(idDress);
-    if (path.empty()) return false;
-    const std::string png = engine::PngCodec::Encode(capture->Width(), capture->Height(), engine::PngCodec::PixelsOf(*capture));
-    if (png.empty()) return false;
-    const std::filesystem::path file(path);
-    if (!engine::Files::MakeFolder(file.parent_path())) return false;
-    return engine::Files::AtomicWrite(file, png);
 }
 
 // ---------------------------------------------------------------- clear and cancel

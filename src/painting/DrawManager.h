@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
+#include "painting/PictureWriter.h"
 
 namespace engine {
 class Camera;
@@ -106,7 +107,16 @@ public:
     void SelectPreview(ColorPreview& preview);
     void OnClickColor(int index);
     // Captures and stores the painting; the callback says whether the picture was written.
+    // The picture is encoded and written on a worker thread (PictureWriter); the callback
+    // comes on a later frame, once it is on disk.
     void OnClickSave(SaveCallback callback);
+    // A picture is being written.
+    bool IsWritingPicture() const { return _writer && _writer->Busy(); }
+    // Blocks until the picture under way is on disk (or failed); its result still comes
+    // through the save callback on the next frame.
+    void WaitForPicture() const {
+        if (_writer) _writer->Wait();
+    }
     void CancelDrawDress();
     void ClearTex();
     void SetActiveSpriteMask(bool isActive);
@@ -165,7 +175,6 @@ private:
     void UpdatePreviewContent();
     void LayOutSwatches(size_t count);
     void HandlePointer();
-    bool WritePicture(int idDress, const engine::TexturePtr& capture);
     void BuildTargets();
     void LoadColorSets();
     void SetupMaterials();
@@ -208,4 +217,7 @@ private:
     uint64_t _session = 0;
     int _bakesStarted = 0;
     int _bakesDiscarded = 0;
+    // The save's worker; shared so the component stays copyable (a copy of a template has
+    // none). The last owner going waits for a write under way.
+    std::shared_ptr<PictureWriter> _writer;
 };

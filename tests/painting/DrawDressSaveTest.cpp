@@ -1,11 +1,15 @@
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include "PaintingFixture.h"
 #include "engine/store/Files.h"
 #include "engine/store/Settings.h"
+#include "painting/PictureWriter.h"
 
 namespace {
 
@@ -15,13 +19,25 @@ class DrawDressSaveTest : public PaintingFixture {
 protected:
     // Paints a stroke on the skirt and presses Save; returns what the save called back.
     DrawDress* PaintAndSave() {
+        DrawDress* screen = PaintAndPressSave();
+        if (screen) FinishSave();
+        return screen;
+    }
+    // The same up to the press: the save is under way.
+    DrawDress* PaintAndPressSave() {
         DrawDress* screen = OpenScreen();
         if (!screen) return nullptr;
         const engine::Vec2 skirt = PartCentre("Skirt");
         Stroke(skirt, skirt + engine::Vec2{0.3f, 0});
         screen->OnClickSaveDress();
-        Frames(4);
         return screen;
+    }
+    // The capture, the write on the worker, then the frames that install the picture and
+    // call the screen back.
+    void FinishSave() {
+        Frames(2);
+        draw->WaitForPicture();
+        Frames(2);
     }
     void Leave(DrawDress* screen) {
         screen->OnClickBack();
@@ -123,7 +139,7 @@ TEST_F(DrawDressSaveTest, AFailedWriteRollsBackAndTellsThePlayer) {
     small.rlim_cur = 256;  // no PNG of a dress fits
     setrlimit(RLIMIT_FSIZE, &small);
     screen->OnClickSaveDress();
-    Frames(4);
+    FinishSave();
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_EQ(engine::Files::ReadFile(GamesManager::PicturePath(35)), before);
     EXPECT_EQ(UserData::IndexDrawDress(), 35);
@@ -140,7 +156,7 @@ TEST_F(DrawDressSaveTest, AFailedWriteRollsBackAndTellsThePlayer) {
     Stroke(skirt, skirt + engine::Vec2{-0.3f, 0});
     EXPECT_GT(draw->PaintedFraction(), 0.0f);
     screen->OnClickSaveDress();
-    Frames(4);
+    FinishSave();
     EXPECT_TRUE(screen->IsClickSave());
     EXPECT_EQ(UserData::IndexDrawDress(), 36);
     EXPECT_EQ(UserData::DressDrawCount(), 36);
@@ -156,7 +172,7 @@ TEST_F(DrawDressSaveTest, SaveCapturesOnceAndBackWaitsForTheCapture) {
     screen->OnClickSaveDress();
     screen->OnClickBack();  // ignored: the capture is under way
     EXPECT_NE(draw->CurrentDress(), nullptr);
-    Frames(4);
+    FinishSave();
     EXPECT_EQ(draw->BakesStarted(), bakes + 1);
     EXPECT_TRUE(screen->IsClickSave());
     EXPECT_EQ(UserData::IndexDrawDress(), 36);
@@ -173,6 +189,74 @@ TEST_F(DrawDressSaveTest, SaveCapturesOnceAndBackWaitsForTheCapture) {
     Frames(2);
     EXPECT_EQ(draw->CurrentDress(), nullptr);
     EXPECT_FALSE(draw->IsComplete);
+}
+
+// Holds the picture writer's worker until released (or until the test ends, whatever
+// happened), so a test sees the disk in the middle of a save.
+class HeldWriter {
+public:
+    HeldWriter() {
+        std::shared_future<void> released = _go.get_future().share();
+        PictureWriter::BeforeWrite = [released] { released.wait(); };
+    }
+    ~HeldWriter() {
+        Release();
+        PictureWriter::BeforeWrite = nullptr;
+    }
+    void Release() {
+        if (!_released) _go.set_value();
+        _released = true;
+    }
+
+private:
+    std::promise<void> _go;
+    bool _released = false;
+};
+
+// The picture is written off the frame: while the worker writes, frames go on, the screen
+// stays saving (Back refused), and the slot's earlier picture is whole on disk. Only the
+// rename puts the new one in place, and nothing of the write is left beside it.
+TEST_F(DrawDressSaveTest, TheEarlierPictureStaysWholeUntilTheNewOneIsOnDisk) {
+    WritePicture(35, 10);
+    const std::string path = GamesManager::PicturePath(35);
+    const auto before = engine::Files::ReadFile(path);
+    HeldWriter held;
+    DrawDress* screen = PaintAndPressSave();
+    ASSERT_NE(screen, nullptr);
+    Frames(10);
+    EXPECT_TRUE(draw->IsWritingPicture());
+    EXPECT_FALSE(screen->IsClickSave());
+    EXPECT_EQ(engine::Files::ReadFile(path), before);
+    screen->OnClickBack();
+    EXPECT_NE(draw->CurrentDress(), nullptr) << "Back waits for the picture";
+    held.Release();
+    FinishSave();
+    EXPECT_TRUE(screen->IsClickSave());
+    auto picture = engine::PngCodec::LoadFile(path);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), 512);
+    for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path()))
+        EXPECT_FALSE(engine::Files::IsTempName(entry.path().filename().string())) << entry.path();
+}
+
+// Quitting in the middle of a save: the painting engine goes, waiting for the worker, and the
+// picture is complete on disk for the next start.
+TEST_F(DrawDressSaveTest, APictureUnderWayWhenThePaintingEngineGoesIsFinishedWhole) {
+    HeldWriter held;
+    ASSERT_NE(PaintAndPressSave(), nullptr);
+    Frames(3);
+    ASSERT_TRUE(draw->IsWritingPicture());
+    std::thread release([&held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        held.Release();
+    });
+    world->DestroyImmediate(&draw->GetNode());
+    draw = nullptr;
+    release.join();
+    Frames(2);
+    auto picture = engine::PngCodec::LoadFile(GamesManager::PicturePath(35));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), 512);
 }
 
 TEST_F(DrawDressSaveTest, DiskFullSavesNothing) {

@@ -54,7 +54,7 @@ void SyncFolder(const fs::path& folder) {
 
 } // namespace
 
-bool Files::AtomicWrite(const fs::path& path, std::string_view bytes) {
+bool Files::AtomicWrite(const fs::path& path, std::string_view bytes, Sync sync) {
     std::string temp = path.string() + TEMP_MARK + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
@@ -88,7 +88,7 @@ bool Files::AtomicWrite(const fs::path& path, std::string_view bytes) {
                       std::strerror(failedErrno));
         return false;
     }
-    SyncFolder(path.parent_path());
+    if (sync == Sync::FileAndFolder) SyncFolder(path.parent_path());
     return true;
 }
 

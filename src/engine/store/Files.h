@@ -16,9 +16,14 @@ public:
     static constexpr const char* TEMP_MARK = ".tmp-";
     static constexpr const char* CORRUPT_SUFFIX = ".corrupt";
 
+    // What is flushed to disk: the file, then the folder so the rename itself is durable
+    // (FileAndFolder), or the file alone (FileOnly: after a power cut the folder may still
+    // show the old file, whole; one fsync fewer).
+    enum class Sync { FileAndFolder, FileOnly };
+
     // Writes bytes to a temporary file beside path, flushes it to disk and renames it over path.
     // On failure the old file (if any) is untouched, the temporary file is removed and false is returned.
-    static bool AtomicWrite(const std::filesystem::path& path, std::string_view bytes);
+    static bool AtomicWrite(const std::filesystem::path& path, std::string_view bytes, Sync sync = Sync::FileAndFolder);
 
     // What any read takes at most; each kind of file the game reads has its own, smaller cap
     // (room files, settings, painted pictures, scripts; listed in the README).
