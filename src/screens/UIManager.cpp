@@ -40,6 +40,7 @@
 #include "sdk/AdStack.h"
 #include "sdk/PL_Data.h"
 #include "sdk/SDKManager.h"
+#include "sdk/AdScreensHost.h"
 #include "ui/AudioManager.h"
 #include "ui/BannerSpace.h"
 #include "ui/Popup.h"
@@ -329,8 +330,26 @@ void UIManager::ShowParentalGate(Callback onPassed) {
 
 // ---------------------------------------------------------------- services
 
+namespace {
+PellimarSDK::AdScreensHost* AdsBreakHost() {
+    engine::World* world = engine::World::Current();
+    return world ? world->FindObjectOfType<PellimarSDK::AdScreensHost>() : nullptr;
+}
+}  // namespace
+
 void UIManager::ShowAdsBreak(std::function<void()> onDone) {
+    if (PellimarSDK::AdScreensHost* host = AdsBreakHost()) return host->ShowAdsBreak(std::move(onDone));
+    spdlog::warn("UIManager: no countdown panel; the interstitial goes without it");
     if (onDone) onDone();
+}
+
+bool UIManager::IsAdsBreakShowing() const {
+    const PellimarSDK::AdScreensHost* host = AdsBreakHost();
+    return host && host->IsAdsBreakShowing();
+}
+
+void UIManager::StopAdsBreak() {
+    if (PellimarSDK::AdScreensHost* host = AdsBreakHost()) host->StopAdsBreak();
 }
 
 void UIManager::ShowToast(const std::string& message) {

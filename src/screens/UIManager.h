@@ -87,8 +87,10 @@ public:
     // The ad layer's countdown panel before an interstitial; this game has none yet, so the
     // interstitial follows at once.
     void ShowAdsBreak(std::function<void()> onDone) override;
-    bool IsAdsBreakShowing() const override { return false; }
-    void StopAdsBreak() override {}
+    // The countdown before an interstitial: the ad layer's panel (AdScreensHost, on its own
+    // canvas over the game); without it the interstitial goes at once.
+    bool IsAdsBreakShowing() const override;
+    void StopAdsBreak() override;
 
     // Started straight in a castle (--castle N): at its start the navigator opens that room
     // behind the loading screen instead of castle selection.
