@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_room00 import OUTLINES, SOFA_SCALE  # noqa: E402
 from make_rooms import background_art  # noqa: E402
 from roomgen import (FLOOR0_STAND as F0, FLOOR1_STAND as F1, GROUND_HEIGHT, WALL0,  # noqa: E402
-                     WALL1, DYE, EATABLE, HOLDABLE, LIPSTICK, I, RoomLayout, run)
+                     WALL1, DYE, EATABLE, HOLDABLE, LIPSTICK, D, I, RoomLayout, run)
 
 R = "Room00/"
 SURFACE = {"Table": 1.50, "Plate": 0.14, "ShelfMakeUp": 0.46, "ShelfTreats": 0.47, "Sofa": 0.90}
@@ -73,7 +73,8 @@ ITEMS = [
                   "Loop": False, "SortingOrder": 140}]},
              {"name": "P1", "position": [-0.5, 0.95]}, {"name": "P2", "position": [0.5, 0.95]}]),
     I("Ball", R + "Ball", x=0.15, bottom=F0 - 0.75, level=1),
-    I("Teddy", R + "Teddy", x=3.0, bottom=F0 - 0.2, level=1),
+    # On the sofa upstairs: its old spot on the fairground floor is Doll02's.
+    I("Teddy", R + "Teddy", x=1.2, y=12.685, level=1, parent="Sofa"),  # sitting on the sofa (a later row)
 
     # --- floor 1: seats and treats ---
     I("Sofa", R + "Sofa", x=1.85, bottom=F1 + 0.05, tag="Sofa", layer="Layer3", level=3,
@@ -110,6 +111,15 @@ ITEMS = [
     I("Pillow", R + "Pillow", x=2.6, on="Sofa", level=1, parent="Sofa"),
     I("Teapot", R + "Teapot", x=0.15, on="Table", tag="Teapot", level=1, parent="Table", kind=HOLDABLE()),
     I("Grapes", R + "Grapes", x=2.3, bottom=F0 - 0.45, level=0, kind=EATABLE()),
+    # --- the riders: dressed up, so a child can carry them onto the rides at once ---
+    # On the fairground, between the carousel and the train, and right of the sleigh.
+    D("Doll01", x=-0.1, bottom=F0 + 0.1, id_doll=1, base="Female", clothes_default=1, hair_default=3,
+      dress=20, hair=5, hat=6, eyes=4, lip=3, dressed=True),
+    D("Doll02", x=2.95, bottom=F0 + 0.05, id_doll=2, base="Male", clothes_default=2, hair_default=2,
+      dress=102, hair=9, hat=10, eyes=8, lip=2, dressed=True),
+    # Upstairs, seated on the chair by the table (on the chair's centre).
+    D("Doll03", x=-1.3, y=F1 + 0.25 + 0.93 - 0.02, seat="Chair", id_doll=3, base="Female1", clothes_default=3,
+      hair_default=1, dress=15, hair=45, eyes=3, lip=4, dressed=True),
     # New items go here, at the end.
 ]
 

@@ -54,23 +54,11 @@ Furnishing Count(int castle) {
     return f;
 }
 
-bool Furnished(const Furnishing& f) {
-    return f.things >= MIN_THINGS && f.dolls >= MIN_DOLLS && f.seats >= 1 && f.held >= 1 && f.eaten >= 1;
-}
-
-// Castles whose rooms were still being furnished when this test came: while one of them is
-// short of something it is skipped (named in the output); once furnished it is checked like
-// the others. Take a castle off the list when it is done.
-const std::set<int> NOT_FURNISHED_YET = {1};
-
 class CastleFurnishingTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(CastleFurnishingTest, HasThingsDollsSeatsAndThingsToHoldAndEat) {
     const int castle = GetParam();
     const Furnishing f = Count(castle);
-    if (NOT_FURNISHED_YET.count(castle) && !Furnished(f))
-        GTEST_SKIP() << "castle " << castle << " is not furnished yet: " << f.things << " things, " << f.dolls
-                     << " dolls, " << f.seats << " seats, " << f.held << " to hold, " << f.eaten << " to eat";
     EXPECT_GE(f.things, MIN_THINGS);
     EXPECT_GE(f.dolls, MIN_DOLLS);
     EXPECT_GE(f.seats, 1);

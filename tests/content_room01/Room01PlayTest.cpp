@@ -1,0 +1,96 @@
+// Castle 1's dolls on its rides, in the room the games manager builds from the shipped
+// templates: each ride takes a doll let go on it, and a restart brings the riders back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content_room00/Room00Session.h"
+#include "dolls/DollController.h"
+#include "engine/input/PointerEvent.h"
+
+namespace {
+
+class Room01PlayTest : public Room00Session {
+protected:
+    void SetUp() override {
+        Room00Session::SetUp();
+        manager->RoomData = {engine::TemplateRef("Rooms/Room00"), engine::TemplateRef("Rooms/Room01")};
+    }
+    Room& OpenCastle1() {
+        manager->IsLoading = true;
+        manager->LoadDataRoom(1);
+        Frames(12);  // past the parenting delay
+        manager->IsLoading = false;
+        return *manager->CurrentRoom.Get();
+    }
+    Item& Named(const std::string& name) {
+        for (const auto& ref : manager->CurrentRoom->ListItems)
+            if (Item* item = ref.Get(); item && item->GetNode().Name() == name) return *item;
+        ADD_FAILURE() << "no item " << name;
+        return *manager->CurrentRoom->ListItems.front().Get();
+    }
+    DollController& Doll(const std::string& name) { return dynamic_cast<DollController&>(Named(name)); }
+    // Held over (x, y) for a few frames (contacts start on a physics step), then let go.
+    void LetGoAt(Item& item, float x, float y) {
+        engine::PointerEvent e;
+        item.OnPointerDown(e);
+        ASSERT_TRUE(item.CheckDrag());
+        item.GetNode().SetPosition({x, y, 0});
+        Frames(5);
+        item.OnPointerUp(e);
+        Frames(30);
+    }
+};
+
+TEST_F(Room01PlayTest, TheRidersAreDressedAndEveryRideTakesOne) {
+    OpenCastle1();
+    for (const char* name : {"Doll01", "Doll02", "Doll03"}) EXPECT_TRUE(Doll(name).IsDressUp()) << name;
+    EXPECT_TRUE(Doll("Doll03").IsSit());
+    EXPECT_EQ(Doll("Doll03").IdParent, Named("Chair").Id());
+
+    struct Case {
+        const char* Ride;
+        float X, Y;             // where the doll's centre is let go
+        const char* Parent;     // the item it then belongs to
+        bool Sits, Stage, Train, Sleigh;  // Stage: the ride flag of a carousel (its horse too)
+    };
+    for (const Case& c : {Case{"carousel", -2.55f, -2.2f, "Carousel", false, true, false, false},
+                          Case{"carousel horse", -1.55f, -3.55f, "CarouselHorse", true, true, false, false},
+                          Case{"train cabin", 0.65f, -4.6f, "Train", false, false, true, false},
+                          Case{"sleigh", 2.2f, -3.5f, "Sleigh", false, false, false, true},
+                          Case{"flying carpet", -1.85f, -4.75f, "Carpet", false, false, false, false}}) {
+        SCOPED_TRACE(c.Ride);
+        DollController& doll = Doll("Doll01");
+        LetGoAt(doll, -0.1f, -3.15f);  // back on the floor between the rides
+        ASSERT_EQ(doll.IdParent, Item::NO_ID);
+        LetGoAt(doll, c.X, c.Y);
+        EXPECT_EQ(doll.IdParent, Named(c.Parent).Id());
+        EXPECT_TRUE(doll.GetNode().IsDescendantOf(Named(c.Parent).NodePtr()));
+        EXPECT_EQ(doll.IsSit(), c.Sits);
+        EXPECT_EQ(doll.IsStage(), c.Stage);
+        EXPECT_EQ(doll.IsOnTrain, c.Train);
+        EXPECT_EQ(doll.IsOnSleigh(), c.Sleigh);
+        EXPECT_FALSE(manager->IsOnStage) << "a ride is not a stage";
+    }
+}
+
+TEST_F(Room01PlayTest, RidersComeBackOnTheirRidesAfterARestart) {
+    OpenCastle1();
+    LetGoAt(Doll("Doll01"), -1.55f, -3.55f);  // on the carousel horse
+    LetGoAt(Doll("Doll02"), 0.65f, -4.6f);    // in the train's cabin
+    const int horse = Named("CarouselHorse").Id(), train = Named("Train").Id(), chair = Named("Chair").Id();
+    ASSERT_EQ(Doll("Doll01").IdParent, horse);
+    ASSERT_EQ(Doll("Doll02").IdParent, train);
+    manager->SaveDataRoom();
+
+    OpenCastle1();
+    ExpectWhole(*manager->CurrentRoom.Get());
+    EXPECT_EQ(Doll("Doll01").IdParent, horse);
+    EXPECT_TRUE(Doll("Doll01").IsSit());
+    EXPECT_EQ(Doll("Doll02").IdParent, train);
+    EXPECT_TRUE(Doll("Doll02").IsOnTrain);
+    EXPECT_EQ(Doll("Doll03").IdParent, chair);
+    EXPECT_TRUE(Doll("Doll03").IsSit());
+}
+
+}  // namespace
