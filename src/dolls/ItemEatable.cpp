@@ -29,7 +29,9 @@ void ItemEatable::SetDataItemEat(const ItemData& item) {
 
 void ItemEatable::AfterRestore() {
     ShowStep();
-    if (IsHolding && IsEated) GetNode().SetActive(false);
+    // Eaten food stays eaten wherever it was eaten: from a hand, or straight off a table or
+    // shelf (then it was never held, and its record says IsHolding false).
+    if (IsEated) GetNode().SetActive(false);
 }
 
 void ItemEatable::WriteRecord(ItemData& record) const {

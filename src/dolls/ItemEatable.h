@@ -12,7 +12,7 @@ struct ItemData;
 // hidden (IsEated) and frees the hand that held it.
 //
 // IdSPrite and Step also carry the picture and progress of food that is made (the food
-// makers' own classes); a held food that was eaten is hidden when restored.
+// makers' own classes); food that was eaten is hidden when restored, held or not.
 class ItemEatable : public engine::ComponentT<ItemEatable, ItemHoldable> {
 public:
     int IdSPrite = -1;

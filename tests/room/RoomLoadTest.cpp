@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -43,6 +44,14 @@ protected:
         auto data = RoomSaveFile::Parse(text ? *text : "");
         EXPECT_TRUE(data);
         return data ? *data : AllData{};
+    }
+    // Writes `records` as the room's file and opens the room again from it.
+    Room* ReopenWith(const std::vector<ItemData>& records) {
+        AllData file;
+        file.AllStoredData = records;
+        WriteFile(RoomSaveFile::Serialize(file));
+        manager->ResetRoomParent();
+        return Open();
     }
     Item* At(Room& room, int id) { return room.ListItems.at(id).Get(); }
     std::vector<ItemData> Records(Room& room) {
@@ -251,11 +260,7 @@ TEST_F(RoomLoadTest, HeldItemGoesBackIntoItsDollsHand) {
     records[6].IsHolding = true;
     records[6].IsEatable = true;
     records[6].IdDollHolder = 7;
-    AllData file;
-    file.AllStoredData = records;
-    WriteFile(RoomSaveFile::Serialize(file));
-    manager->ResetRoomParent();
-    room = Open();
+    room = ReopenWith(records);
     auto* doll = dynamic_cast<DollController*>(At(*room, 3));
     Item* cup = At(*room, 7);
     ASSERT_TRUE(doll);
@@ -265,6 +270,68 @@ TEST_F(RoomLoadTest, HeldItemGoesBackIntoItsDollsHand) {
     EXPECT_EQ(cup->GetNode().Parent(), &doll->GetNode());
     EXPECT_EQ(cup->IndexLayer, doll->IndexLayer + 1);
     EXPECT_FALSE(At(*room, 6)->GetNode().ActiveSelf()) << "held food already eaten is hidden";
+}
+
+// Food eaten in play stays eaten after a restart, wherever it was eaten; a bite that leaves
+// some of it keeps it there, at its step.
+TEST_F(RoomLoadTest, FoodEatenInPlayIsStillGoneAfterARestart) {
+    struct Case {
+        const char* name;
+        int idParent;    // the item it rests on (-1: none)
+        bool held;       // in the doll's right hand when eaten
+        int stepSprites; // bitten pictures: bites before it is eaten up
+        int bites;
+        bool eatenUp;
+    };
+    const Case cases[] = {
+        {"one-bite food off the table", 1, false, 0, 1, true},
+        {"one-bite food lying free", -1, false, 0, 1, true},
+        {"bitten food off the table, eaten up", 1, false, 2, 3, true},
+        {"one-bite food from a hand", -1, true, 0, 1, true},
+        {"bitten food from a hand, one bite of three", -1, true, 2, 1, false},
+    };
+    const auto bitten = engine::Sprite::Create(engine::Texture::FromPixels(4, 4, std::vector<uint8_t>(64, 200)), 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(SaveFile());
+        Room* room = Open();
+        std::vector<ItemData> records = Records(*room);
+        records[6].IdParent = c.idParent;
+        records[6].StepFlour = 0;
+        records[6].IsHolding = c.held;
+        records[6].IsRightHand = c.held;
+        records[6].IdDollHolder = c.held ? 7 : -1;
+        room = ReopenWith(records);
+
+        auto* doll = dynamic_cast<DollController*>(At(*room, 3));
+        auto* food = dynamic_cast<ItemEatable*>(At(*room, 6));
+        ASSERT_TRUE(doll && food);
+        if (c.held) ASSERT_EQ(doll->ItemHoldingRight(), food);
+        if (c.idParent >= 0) ASSERT_EQ(food->GetNode().Parent(), &At(*room, c.idParent)->GetNode());
+        food->SetStepSprites(std::vector<engine::SpritePtr>(c.stepSprites, bitten));
+        for (int i = 0; i < c.bites; ++i) food->Bite(*doll);
+        ASSERT_EQ(food->IsEated, c.eatenUp);
+        ASSERT_EQ(food->GetNode().ActiveSelf(), !c.eatenUp);
+        engine::AppEvents::Quit().Emit();
+        manager->ResetRoomParent();
+
+        room = Open();
+        doll = dynamic_cast<DollController*>(At(*room, 3));
+        food = dynamic_cast<ItemEatable*>(At(*room, 6));
+        ASSERT_TRUE(doll && food);
+        EXPECT_EQ(food->IsEated, c.eatenUp);
+        EXPECT_EQ(food->GetNode().ActiveSelf(), !c.eatenUp) << "eaten food does not come back";
+        EXPECT_EQ(food->Step, c.eatenUp ? c.stepSprites : c.bites);
+        EXPECT_EQ(doll->IsHoldedRightHand(), c.held && !c.eatenUp);
+        if (c.eatenUp) {
+            EXPECT_EQ(food->IdParent, Item::NO_ID);
+            if (c.idParent >= 0) {
+                const auto& under = At(*room, c.idParent)->ListChild();
+                EXPECT_EQ(std::find(under.begin(), under.end(), engine::Ref<Item>(food)), under.end());
+            }
+        }
+        manager->ResetRoomParent();
+    }
 }
 
 TEST_F(RoomLoadTest, ItemGoneDuringPlayKeepsItsSlotInTheFile) {
