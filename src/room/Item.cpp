@@ -401,6 +401,9 @@ void Item::CheckMaxLayer() {
         if (!other) continue;
         const engine::Node& n = hit->GetNode();
         if (n.Name() == GetNode().Name() || n.CompareTag("Ground") || n.CompareTag("BG")) continue;
+        // The item's own container layered it already: a basket draws its children behind its
+        // front, so taking the basket for something behind would lift the toy out of it.
+        if (IdParent != NO_ID && other->Id() == IdParent) continue;
         if (y < other->GetNode().Position().y) {
             if (other->IsDollHolding) return;
             MaxLayer = other->IndexLayer;

@@ -189,6 +189,35 @@ TEST_F(RoomFixture, DroppedIntoABasketTheItemGoesBehindIt) {
     }
 }
 
+// A laundry basket standing on an upper floor whose strip the wall below reaches into, as in
+// the salon castle: let go anywhere over the basket, a toy goes in and stays there. The toy
+// meets the floor strip only after it was let go (a quick flick ends between two physics
+// steps), and that contact must not lift it in front of the basket it is in.
+TEST_F(RoomFixture, LetGoAnywhereOverABasketOnAnUpperFloorTheToyGoesIn) {
+    Item* lower = MakeItem("BG_Upper", {0, 5, 0}, 3, "BG", "Default", {7.2f, 10.2f}, false);
+    Item* wall = MakeItem("BG_Wall0", {0, 4, 0}, 3, "Wall", "Default", {7.2f, 13.2f}, false);  // y -2.6 .. 10.6
+    Item* upper = MakeItem("BG_Floor2", {0, 15.6f, 0}, 3, "BG", "Default", {7.2f, 11}, false);
+    Item* floor = MakeItem("BG_Ground1", {0, 10.7f, 0}, 3, "Ground", "Default", {7.2f, 0.6f}, false);
+    Item* basket = MakeItem("LaundryBasket", {-1.95f, 10.68f, 0}, 2, "Basket", "Layer3", {1.2f, 0.96f});
+    basket->GetNode().AddComponent<BasketController>();
+    basket->SetIndexLayer(140);
+    for (Item* bg : {lower, wall, upper, floor}) bg->IsDrag = false;
+    for (const float y : {10.68f, 10.5f, 10.88f, 11.05f}) {
+        SCOPED_TRACE("let go at y " + std::to_string(y));
+        Item* duck = MakeItem("Duck", {0.75f, 11.45f, 0}, 1, "Untagged", "Default", {0.6f, 0.52f});
+        UseAsRoomItems({lower, wall, upper, floor, basket, duck});
+        DragTo(*duck, {-1.95f, y, 0});
+        EXPECT_EQ(duck->IdParent, basket->Id());
+        EXPECT_EQ(duck->GetNode().Parent(), &basket->GetNode());
+        EXPECT_TRUE(duck->Body()->IsKinematic());
+        for (int i = 0; i < 60; ++i) world->Tick();
+        EXPECT_NEAR(duck->GetNode().Position().y, y, 1e-4) << "it stays in the basket";
+        EXPECT_EQ(duck->IndexLayer, 138) << "drawn behind the basket's front";
+        world->DestroyImmediate(&duck->GetNode());
+        basket->ListChild().clear();
+    }
+}
+
 TEST_F(RoomFixture, PressRaisesDetachesAndReleaseStopsTheDrag) {
     Item* table = MakeItem("Table", {0, 5, 0}, 3, "Shelf", "Layer2", {4, 4});
     Item* cup = MakeItem("Cup", {0, 5, 0}, 1, "Untagged", "Default", {0.5f, 0.5f});
