@@ -37,7 +37,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from roomgen import CONTENT, FLOOR0_STAND, FLOOR1_STAND, GROUND_HEIGHT, WALL0, WALL1, I, RoomLayout, build  # noqa: E402
+from roomgen import (CONTENT, FLOOR0_STAND, FLOOR1_STAND, GROUND_HEIGHT, WALL0, WALL1, EATABLE, HOLDABLE,  # noqa: E402
+                     I, RoomLayout, build)
 from make_room00 import OUTLINES, SURFACE  # noqa: E402  (castle 0's furniture, reused here)
 
 CASTLES = range(2, 9)
@@ -165,9 +166,10 @@ def base_items(index):
         I("ToyCar", R + "ToyCar", x=0.5 * m, bottom=-5.25, level=1),
         I("Teddy", R + "Teddy", x=-1.2 * m, bottom=-5.25, level=1),
         I("Shelf01", R + "Shelf01", x=1.5 * m, y=0.5, tag="Shelf", layer="Layer2", level=2, drag=False),
-        I("Cup02", R + "Cup02", x=0.8 * m, on="Shelf01", tag="TeaCup", level=0, parent="Shelf01"),
-        I("Apple", R + "Apple", x=1.5 * m, on="Shelf01", level=0, parent="Shelf01"),
-        I("Banana", R + "Banana", x=2.2 * m, on="Shelf01", level=0, parent="Shelf01"),
+        I("Cup02", R + "Cup02", x=0.8 * m, on="Shelf01", tag="TeaCup", level=0, parent="Shelf01",
+          kind=HOLDABLE()),
+        I("Apple", R + "Apple", x=1.5 * m, on="Shelf01", level=0, parent="Shelf01", kind=EATABLE()),
+        I("Banana", R + "Banana", x=2.2 * m, on="Shelf01", level=0, parent="Shelf01", kind=EATABLE()),
         I("Clock", R + "Clock", x=-2.2 * m, y=-0.9, level=1),
         # floor 1: a bedroom
         I("Bed", R + "Bed", x=1.9 * m, bottom=FLOOR1_STAND - 0.2, tag="Bed", layer="Layer3", level=3),
@@ -175,7 +177,7 @@ def base_items(index):
         I("Dresser", R + "Dresser", x=-2.3 * m, bottom=FLOOR1_STAND - 0.6, tag="Dresser", layer="Layer2",
           level=3),
         I("Vase", R + "Vase", x=-2.8 * m, on="Dresser", level=1, parent="Dresser"),
-        I("Grapes", R + "Grapes", x=-1.8 * m, on="Dresser", level=0, parent="Dresser"),
+        I("Grapes", R + "Grapes", x=-1.8 * m, on="Dresser", level=0, parent="Dresser", kind=EATABLE()),
         I("PlantPot", R + "PlantPot", x=-0.3 * m, bottom=FLOOR1_STAND - 0.55, level=1),
         I("PictureFrame", R + "PictureFrame", x=1.9 * m, y=14.4, level=1),
     ]

@@ -1,9 +1,12 @@
 // Every castle's committed room is a furnished play-house: at least 30 things beside the room
-// pieces, dolls, somewhere a doll sits or rides, things a doll holds and food it eats.
+// pieces, dolls, somewhere a doll sits or rides, things a doll holds and food it eats. What
+// looks like castle 0's food or cups is food or a cup in every castle, and every cup is held.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -33,16 +36,30 @@ std::string ItemType(const json& node) {
     return "";
 }
 
-Furnishing Count(int castle) {
-    Furnishing f;
+// The picture a template is drawn with ("" when none).
+std::string Sprite(const json& node) {
+    for (const auto& c : node.value("components", json::array()))
+        if (c.value("class", "") == "SpriteRenderer" && c.contains("Sprite") && c["Sprite"].is_string())
+            return c["Sprite"];
+    return "";
+}
+
+// Calls `fn` with each item template of a castle's committed room, in room order.
+void ForEachTemplate(int castle, const std::function<void(const json&)>& fn) {
     const fs::path folder = fs::path(PLAYHOUSE_CONTENT_DIR) / ("DataInRoom/DataRoom0" + std::to_string(castle));
     std::ifstream indexFile(folder / "index.json");
     const json index = json::parse(indexFile);
     for (const auto& name : index["templates"]) {
         std::ifstream in(folder / (name.get<std::string>() + ".json"));
-        const json node = json::parse(in);
+        fn(json::parse(in));
+    }
+}
+
+Furnishing Count(int castle) {
+    Furnishing f;
+    ForEachTemplate(castle, [&](const json& node) {
         const std::string tag = node.value("tag", "Untagged");
-        if (ROOM_PIECES.count(tag)) continue;
+        if (ROOM_PIECES.count(tag)) return;
         ++f.things;
         const std::string type = ItemType(node);
         f.dolls += type == "DOLL";
@@ -50,8 +67,22 @@ Furnishing Count(int castle) {
         // Make-up and dyes are held in a hand as well.
         f.held += type == "HOLDABLE" || type == "LIPTICK" || type == "DYING";
         f.eaten += type == "EATABLE";
-    }
+    });
     return f;
+}
+
+// Castle 0's pictures of things to eat or hold, with their kind: the same picture in another
+// castle promises a child the same thing.
+const std::map<std::string, std::string>& KindsByPicture() {
+    static const std::map<std::string, std::string> kinds = [] {
+        std::map<std::string, std::string> out;
+        ForEachTemplate(0, [&](const json& node) {
+            const std::string type = ItemType(node);
+            if (type == "EATABLE" || type == "HOLDABLE") out[Sprite(node)] = type;
+        });
+        return out;
+    }();
+    return kinds;
 }
 
 class CastleFurnishingTest : public ::testing::TestWithParam<int> {};
@@ -64,6 +95,17 @@ TEST_P(CastleFurnishingTest, HasThingsDollsSeatsAndThingsToHoldAndEat) {
     EXPECT_GE(f.seats, 1);
     EXPECT_GE(f.held, 1);
     EXPECT_GE(f.eaten, 1);
+}
+
+TEST_P(CastleFurnishingTest, FoodAndCupsThatLookLikeCastleZerosCanBeEatenAndHeldAndEveryCupIsHeld) {
+    ASSERT_FALSE(KindsByPicture().empty()) << "castle 0 has food and cups";
+    ForEachTemplate(GetParam(), [](const json& node) {
+        const std::string name = node.value("name", "");
+        const std::string type = ItemType(node);
+        const auto kind = KindsByPicture().find(Sprite(node));
+        if (kind != KindsByPicture().end()) EXPECT_EQ(type, kind->second) << name << " looks like " << kind->first;
+        if (node.value("tag", "") == "TeaCup") EXPECT_EQ(type, "HOLDABLE") << name << " is a cup";
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Castle, CastleFurnishingTest, ::testing::Range(0, CASTLES));
