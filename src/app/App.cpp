@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/GameBootstrap.h"
+#include "core/GameRandom.h"
 #include "engine/Engine.h"
 #include "engine/input/KeyInput.h"
 #include "engine/input/PlatformEvents.h"
@@ -97,6 +98,7 @@ bool App::Start() {
     eo.Height = _options.Height;
     eo.Seed = _options.Seed.value_or(1);
     _engine = std::make_unique<engine::Engine>(eo);
+    GameRandom::Seed(eo.Seed);
     if (!_engine->GetRenderer().IsValid()) {
         spdlog::error("no renderer could be created");
         return false;

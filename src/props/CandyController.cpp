@@ -1,7 +1,6 @@
 #include "props/CandyController.h"
 
-#include <random>
-
+#include "core/GameRandom.h"
 #include "engine/render/SpriteRenderer.h"
 
 void CandyController::Start() {
@@ -19,8 +18,7 @@ void CandyController::ShowPicture() {
 
 void CandyController::RandomSprite() {
     if (_listSpriteCandy.empty()) return;
-    static std::mt19937 random{std::random_device{}()};
-    IdSPrite = std::uniform_int_distribution<int>(0, static_cast<int>(_listSpriteCandy.size()) - 1)(random);
+    IdSPrite = GameRandom::Range(0, static_cast<int>(_listSpriteCandy.size()) - 1);
     ShowPicture();
 }
 

@@ -16,7 +16,7 @@ public:
     void Start() override;
     using DispensedFood::SetData;
     void SetData(const engine::SpritePtr& sprite);
-    // A uniformly random one of the pictures (0..4).
+    // A uniformly random one of the pictures (0..4), from the game's seeded random.
     void RandomSprite();
     const std::vector<engine::SpritePtr>& Sprites() const { return _listSpriteCandy; }
     void SetSprites(std::vector<engine::SpritePtr> sprites) { _listSpriteCandy = std::move(sprites); }

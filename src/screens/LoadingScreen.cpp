@@ -1,10 +1,8 @@
 #include "screens/LoadingScreen.h"
 
-#include <random>
-
 #include "core/GameManagerData.h"
+#include "core/GameRandom.h"
 #include "engine/content/Registry.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
@@ -18,10 +16,7 @@ namespace {
 constexpr const char* FILL_ID = "LoadingScreenFill";
 
 // 1 to 2 s: the bar's length once start-up is already over (repeatable with --seed).
-float ShortFill() {
-    static std::mt19937 random(engine::ParticleSystem::EngineSeed());
-    return std::uniform_real_distribution<float>(1, 2)(random);
-}
+float ShortFill() { return GameRandom::Range(1.0f, 2.0f); }
 }  // namespace
 
 void LoadingScreen::Describe(engine::ClassBuilder<LoadingScreen>& c) {

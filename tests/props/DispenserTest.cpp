@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "core/GameRandom.h"
 #include "props/CandyBottleController.h"
 #include "props/CandyController.h"
 #include "props/FlourPackageController.h"
@@ -226,4 +227,21 @@ TEST_F(DispenserTest, CandiesTakeEachOfTheirFivePicturesAndKeepItAcrossARestart)
     again->GetNode().SetActive(true);
     Frames(1);
     EXPECT_EQ(again->Renderer()->GetSprite(), candyPictures[candy->IdSPrite]);
+}
+
+TEST_F(DispenserTest, TheJarsCandyColoursFollowTheGamesSeed) {
+    // The pictures of five candies handed out by a fresh jar after seeding with `seed`.
+    const auto colours = [this](uint32_t seed) {
+        GameRandom::Seed(seed);
+        FoodDispenser* jar = EmptyMachine(KINDS[2]);
+        std::vector<int> pictures;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(jar->Dispense(), FoodDispenser::Outcome::DISPENSED);
+        for (DispensedFood* food : items) pictures.push_back(food->IdSPrite);
+        return pictures;
+    };
+    const std::vector<int> first = colours(7);
+    EXPECT_EQ(colours(7), first) << "the same seed, the same colours";
+    bool differs = false;
+    for (uint32_t seed = 8; seed < 12 && !differs; ++seed) differs = colours(seed) != first;
+    EXPECT_TRUE(differs) << "another seed gives other colours";
 }
