@@ -191,9 +191,11 @@ void CameraController::SetOrthographicSize(float size) {
 }
 
 void CameraController::UpdateCameraLimit(engine::Vec2 limit) {
-    _cameraLimit = Ordered(limit);
+    SetCameraLimit(limit);
     SetCameraY(_cameraLimit.x);
 }
+
+void CameraController::SetCameraLimit(engine::Vec2 limit) { _cameraLimit = Ordered(limit); }
 
 bool CameraController::Clickable() const {
     return (engine::PointerInput::Position() - engine::PointerInput::PressPosition()).Length() < CLICK_PIXELS;

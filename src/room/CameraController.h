@@ -75,6 +75,8 @@ public:
     void SetOrthographicSize(float size);
     // {lowest, highest}; the camera goes to the lowest at x = 0.
     void UpdateCameraLimit(engine::Vec2 limit);
+    // {lowest, highest}; the camera stays where it is.
+    void SetCameraLimit(engine::Vec2 limit);
     // The pointer is still within a few pixels of where it went down: a tap, not a scroll.
     bool Clickable() const;
     void UpdateButtonDownUpInGameplay();

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "room/CameraController.h"
 #include "room/GamesManager.h"
 #include "screens/NightDayManager.h"
@@ -43,9 +44,28 @@ void SelectRoomData::FitCamera() {
     const float size = bg->Bounds().Width() / 2 * height / width;
     if (!std::isfinite(size) || size <= 0) return;
     camera->OrthographicSize = size;
-    _minY = size - ORIGIN_SIZE_CAMERA;
-    camera->GetNode().SetPosition({0, _minY, -10});
-    _cameraLimit.x = _minY;
+    _fittedSize = size;
+    CameraController* cam = CameraController::IfExists();
+    _cameraLimit.x = cam ? cam->LowestY() : size - ORIGIN_SIZE_CAMERA;
+    camera->GetNode().SetPosition({0, _cameraLimit.x, -10});
+}
+
+// A banner that comes or goes (or changes height) moves the bottom of the map: a view
+// resting on the bottom, or left below the new one, goes with it; a view up the map, or
+// one a finger or a fling is moving, stays where it is.
+void SelectRoomData::KeepBottomAboveBanner(CameraController& cam, const engine::Camera& camera) {
+    // Once a castle is opening, or the camera is sized for another view, the map no longer
+    // steers it.
+    if (IsClickRoom || camera.OrthographicSize != _fittedSize) return;
+    const float bottom = cam.LowestY();
+    if (bottom == _cameraLimit.x) return;
+    constexpr float REST = 0.01f;
+    const float y = camera.GetNode().Position().y;
+    const bool moving = cam.IsTouching() || cam.IsFlinging() || engine::tween::IsTweening(&camera.GetNode());
+    const bool resting = std::fabs(y - _cameraLimit.x) < REST && !moving;
+    _cameraLimit.x = bottom;
+    if (resting || y < bottom) cam.UpdateCameraLimit(_cameraLimit);
+    else cam.SetCameraLimit(_cameraLimit);
 }
 
 void SelectRoomData::Start() {
@@ -63,6 +83,7 @@ void SelectRoomData::Update() {
     CameraController* cam = CameraController::IfExists();
     if ((ui && ui->IsShowPopup()) || (cam && cam->IsOnGameplay)) return;
     engine::Camera* camera = engine::Camera::Main();
+    if (camera && cam) KeepBottomAboveBanner(*cam, *camera);
     SelectRoom* room = Screen();
     if (!camera || !room) return;
     const float y = camera->GetNode().Position().y;

@@ -7,16 +7,20 @@
 #include "engine/scene/Math.h"
 
 namespace engine {
+class Camera;
 template <class T> class ClassBuilder;
 class SpriteRenderer;
 }  // namespace engine
+class CameraController;
 class NightDayManager;
 class RoomData;
 class SelectRoom;
 
 // The castle map: a tall world object with one RoomData per castle (indexed by castle),
 // fitted to the screen's width and scrolled by the camera between the bottom of the map
-// and _cameraLimit[1]. It drives the screen's two scroll-hint arrows and offers the daily
+// and _cameraLimit[1]. Like the room's floor, the bottom of the map sits on the banner
+// strip's top edge while a banner shows (CameraController::LowestY), and follows the banner
+// as it comes and goes. It drives the screen's two scroll-hint arrows and offers the daily
 // reward when castle selection opens. Made by UIManager::ShowSelectLevel, destroyed when
 // a room is loaded.
 class SelectRoomData : public engine::ComponentT<SelectRoomData> {
@@ -56,12 +60,13 @@ public:
 private:
     SelectRoom* Screen() const;
     void FitCamera();
+    void KeepBottomAboveBanner(CameraController& cam, const engine::Camera& camera);
 
     engine::Ref<engine::SpriteRenderer> _bg;
     engine::Ref<engine::Node> Hand;
     engine::Ref<NightDayManager> _nightDay;
-    engine::Vec2 _cameraLimit{1, 50};
-    float _minY = 0;
+    engine::Vec2 _cameraLimit{1, 50};  // [0]: the lowest view, the map's bottom just above the banner strip
+    float _fittedSize = 0;  // the camera size fitting the map to the screen's width (0: not fitted)
     bool _isTouch = false;        // latch of the hint-arrow logic
     bool _isAskingForAd = false;  // castle 6's rewarded ad is on its way; a second tap asks nothing
 };
