@@ -66,7 +66,7 @@ ITEMS = [
               "children": [{"name": "Seat", "position": [0.0, 0.55]}]},
              {"template": "Prefabs/Effects/Smoke", "name": "Smoke", "position": [0.45, 0.6]}]),
     I("Carpet", "CarpetBox", x=-1.85, bottom=F0 - 0.45, tag="Carpet", layer="Layer3", level=3,
-      kind=("CarpetController", "ITEM", {"_mesh": "Mesh#SkeletonAnimation", "_listsTransfrom": ["P1", "P2"]}),
+      kind=("CarpetController", "ITEM", {"_skeleton": "Mesh#SkeletonAnimation", "_listsTransfrom": ["P1", "P2"]}),
       note="a flying carpet: riders stand on its nearest rider point while it flies",
       parts=[{"name": "Mesh", "components": [
                  {"class": "SkeletonAnimation", "SkeletonData": "Skeletons/Carpet/Carpet", "InitialAnimation": "Idle",

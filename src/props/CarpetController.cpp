@@ -3,64 +3,34 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/time/DelayedCalls.h"
-#include "props/MeshLayer.h"
 #include "props/PropController.h"
 
 void CarpetController::Start() {
-    ItemDataController::Start();
-    if (!_mesh) _mesh = GetNode().GetComponentInChildren<engine::SkeletonAnimation>(true);
-    MeshLayer::Sync(*this, _mesh.Get());
+    MeshItem::Start();
     engine::Invoke(this, SPAWN_CHECK_SECONDS, [this] { CheckWhenSpawn(); });
 }
 
 void CarpetController::CheckWhenSpawn() {
     if (!IsHasDoll()) return;
     if (engine::Animator* anim = _anim.Get()) anim->SetEnabled(true);
-    Play("fly", true);
-}
-
-void CarpetController::SetIndexLayer(int index) {
-    ItemDataController::SetIndexLayer(index);
-    MeshLayer::Sync(*this, _mesh.Get());
-}
-
-void CarpetController::SetLayer(int index) {
-    ItemDataController::SetLayer(index);
-    MeshLayer::Sync(*this, _mesh.Get());
-}
-
-void CarpetController::OnPointerDown(const engine::PointerEvent& e) {
-    ItemDataController::OnPointerDown(e);
-    MeshLayer::Sync(*this, _mesh.Get());
-}
-
-void CarpetController::OnPointerUp(const engine::PointerEvent& e) {
-    ItemDataController::OnPointerUp(e);
-    MeshLayer::Sync(*this, _mesh.Get());
-}
-
-void CarpetController::Play(const char* animation, bool loop) {
-    if (engine::SkeletonAnimation* mesh = _mesh.Get()) mesh->SetAnimation(0, animation, loop);
+    PlayAnim("fly", true);
 }
 
 void CarpetController::UpdateAnim(bool isActive) {
     if (isActive) {
         PropController::PlaySound(Configs::SOUND_TYPE::CARPET);
         if (engine::Animator* anim = _anim.Get()) anim->SetEnabled(true);
-        Play("fly", true);
+        PlayAnim("fly", true);
         SetIndexLayer(FLY_LAYER);
         return;
     }
     if (IsHasDoll()) return;
-    Play("Idle", false);
+    PlayAnim("Idle", false);
     SetIndexLayer(REST_LAYER);
     if (engine::Animator* anim = _anim.Get()) anim->SetEnabled(false);
 }
 
-bool CarpetController::IsFlying() const {
-    const engine::SkeletonAnimation* mesh = _mesh.Get();
-    return mesh && mesh->CurrentAnimationName(0) == "fly";
-}
+bool CarpetController::IsFlying() const { return Animation() == "fly"; }
 
 engine::Node* CarpetController::GetNearestPoint(const engine::Node& target) const {
     engine::Node* best = nullptr;
