@@ -7,37 +7,23 @@
 // BM_MostCrowdedCastleFrameAllAnimating 3 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 
-#include "app/App.h"
-#include "app/AppOptions.h"
-#include "app/GameBootstrap.h"
-#include "core/SingletonRegistry.h"
-#include "dolls/DollController.h"
 #include "engine/content/Resources.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
-#include "engine/store/DataFolder.h"
-#include "engine/store/Settings.h"
-#include "engine/time/DelayedCalls.h"
-#include "engine/time/Routines.h"
-#include "room/CameraController.h"
 #include "room/GamesManager.h"
 #include "room/Room.h"
 
-namespace {
+#include "RoomBenchScene.h"
 
-namespace fs = std::filesystem;
+namespace {
 
 constexpr int CASTLES = 9;
 
@@ -61,44 +47,13 @@ Crowded MostCrowdedCastle() {
 
 std::string RoomTemplate(int castle) { return "Rooms/Room0" + std::to_string(castle); }
 
-fs::path TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "playhouse-castles-bench-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::temp_directory_path();
-}
-
-// The room with its games manager, physics, delayed calls and routines in a data folder of
-// its own; every castle's room template is known to the manager.
-struct RoomScene {
+// The room scene of bench/RoomBenchScene.h with every castle's room template known to the
+// manager, and the most crowded castle chosen.
+struct RoomScene : bench::RoomScene {
     Crowded crowded = MostCrowdedCastle();
-    fs::path folder = TempFolder();
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<engine::Physics2D> physics;
-    std::unique_ptr<engine::DelayedCalls> calls;
-    std::unique_ptr<engine::Routines> routines;
-    GamesManager* manager = nullptr;
 
-    RoomScene() {
-        spdlog::set_level(spdlog::level::warn);
-        SingletonRegistry::ResetAllForTests();
-        engine::DataFolder::SetCurrent(folder);
-        engine::Settings::Install(std::make_unique<engine::Settings>(folder));
-        app::GameBootstrap::RegisterAllComponents();
-        world = std::make_unique<engine::World>();
-        physics = std::make_unique<engine::Physics2D>(*world);
-        calls = std::make_unique<engine::DelayedCalls>(*world);
-        routines = std::make_unique<engine::Routines>(*world);
-        world->CreateNode("MainCamera")->AddComponent<CameraController>()->IsOnGameplay = true;
-        manager = GamesManager::Instance();
+    RoomScene() : bench::RoomScene("playhouse-castles-bench") {
         for (int i = 0; i < CASTLES; ++i) manager->RoomData.emplace_back(RoomTemplate(i));
-    }
-    ~RoomScene() {
-        routines.reset();
-        calls.reset();
-        physics.reset();
-        world.reset();
-        engine::Settings::Install(nullptr);
-        std::error_code ec;
-        fs::remove_all(folder, ec);
     }
     // Opens the castle, lets it settle and saves it: a file with every record.
     bool OpenAndSave() {
@@ -148,51 +103,30 @@ void ForEachNode(engine::Node& root, const std::function<void(engine::Node&)>& f
 
 void BM_MostCrowdedCastleFrameAllAnimating(benchmark::State& state) {
     const Crowded crowded = MostCrowdedCastle();
-    const fs::path data = TempFolder();
-    app::AppOptions options;
-    options.Headless = true;
-    options.DataDir = data.string();
-    options.LogLevel = "warn";
-    options.Castle = crowded.castle;
-    SingletonRegistry::ResetAllForTests();  // managers of the scenes measured before this one
-    {
-        app::App game(options);
-        if (crowded.castle < 0 || !game.Start()) {
-            state.SkipWithError("the game did not start in a castle");
-            return;
-        }
-        for (int frame = 0; frame < 240; ++frame) game.RunFrame();  // past the loading screen
-        GamesManager* gm = GamesManager::Exists() ? GamesManager::Instance() : nullptr;
-        Room* room = gm ? gm->CurrentRoom.Get() : nullptr;
-        int animators = 0, effects = 0;
-        if (room) {
-            ForEachNode(room->GetNode(), [&](engine::Node& n) {
-                if (auto* anim = n.GetComponent<engine::Animator>()) {
-                    anim->SetEnabled(true);
-                    ++animators;
-                }
-                if (auto* particles = n.GetComponent<engine::ParticleSystem>()) {
-                    particles->Play();
-                    ++effects;
-                }
-            });
-        }
-        int frame = 0;
-        for (auto _ : state) {
-            // Each doll keeps changing pose, so its model is posed and drawn every frame.
-            if (gm && ++frame % 20 == 0)
-                for (const auto& ref : gm->ListDolls)
-                    if (auto* doll = dynamic_cast<DollController*>(ref.Get()))
-                        doll->SetAnimationModel(frame % 40 ? "Lift3" : "Lift4");
-            game.RunFrame();
-        }
-        state.counters["animators"] = animators;
-        state.counters["effects"] = effects;
-        state.SetLabel("castle " + std::to_string(crowded.castle) + ", " + std::to_string(crowded.items) + " items");
-        game.Quit();
+    bench::HeadlessGameInCastle game("playhouse-castles-bench", crowded.castle);
+    if (!game.Started()) {
+        state.SkipWithError("the game did not start in a castle");
+        return;
     }
-    std::error_code ec;
-    fs::remove_all(data, ec);
+    GamesManager* gm = game.Manager();
+    Room* room = gm ? gm->CurrentRoom.Get() : nullptr;
+    int animators = 0, effects = 0;
+    if (room) {
+        ForEachNode(room->GetNode(), [&](engine::Node& n) {
+            if (auto* anim = n.GetComponent<engine::Animator>()) {
+                anim->SetEnabled(true);
+                ++animators;
+            }
+            if (auto* particles = n.GetComponent<engine::ParticleSystem>()) {
+                particles->Play();
+                ++effects;
+            }
+        });
+    }
+    for (auto _ : state) game.FrameWithDollsPosing();
+    state.counters["animators"] = animators;
+    state.counters["effects"] = effects;
+    state.SetLabel("castle " + std::to_string(crowded.castle) + ", " + std::to_string(crowded.items) + " items");
 }
 BENCHMARK(BM_MostCrowdedCastleFrameAllAnimating)->Unit(benchmark::kMillisecond)->UseRealTime();
 

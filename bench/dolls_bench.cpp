@@ -5,65 +5,24 @@
 // BM_Castle0FrameDollsAnimating 3 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
-#include <spdlog/spdlog.h>
-
-#include "app/App.h"
-#include "app/AppOptions.h"
-#include "app/GameBootstrap.h"
-#include "core/SingletonRegistry.h"
 #include "dolls/CombineSpine.h"
 #include "dolls/DollController.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/World.h"
-#include "engine/store/DataFolder.h"
-#include "engine/store/Settings.h"
-#include "engine/time/DelayedCalls.h"
-#include "engine/time/Routines.h"
-#include "room/CameraController.h"
 #include "room/GamesManager.h"
 #include "room/Room.h"
 
+#include "RoomBenchScene.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "playhouse-dolls-bench-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::temp_directory_path();
-}
-
-struct GameScene {
-    fs::path folder = TempFolder();
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<engine::DelayedCalls> calls;
-    std::unique_ptr<engine::Routines> routines;
-    GamesManager* manager = nullptr;
-
-    GameScene() {
-        spdlog::set_level(spdlog::level::warn);
-        SingletonRegistry::ResetAllForTests();
-        engine::DataFolder::SetCurrent(folder);
-        engine::Settings::Install(std::make_unique<engine::Settings>(folder));
-        app::GameBootstrap::RegisterAllComponents();
-        world = std::make_unique<engine::World>();
-        calls = std::make_unique<engine::DelayedCalls>(*world);
-        routines = std::make_unique<engine::Routines>(*world);
-        world->CreateNode("MainCamera")->AddComponent<CameraController>()->IsOnGameplay = true;
-        manager = GamesManager::Instance();
+// The room scene of bench/RoomBenchScene.h with castle 0 as the manager's one room.
+struct GameScene : bench::RoomScene {
+    GameScene() : bench::RoomScene("playhouse-dolls-bench") {
         manager->RoomData = {engine::TemplateRef("Rooms/Room00")};
-    }
-    ~GameScene() {
-        routines.reset();
-        calls.reset();
-        world.reset();
-        engine::Settings::Install(nullptr);
-        std::error_code ec;
-        fs::remove_all(folder, ec);
     }
     std::vector<DollController*> Dolls() const {
         std::vector<DollController*> out;
@@ -122,44 +81,22 @@ void BM_EnterCastle0WithDolls(benchmark::State& state) {
 BENCHMARK(BM_EnterCastle0WithDolls)->Unit(benchmark::kMillisecond);
 
 void BM_Castle0FrameDollsAnimating(benchmark::State& state) {
-    const fs::path data = TempFolder();
-    app::AppOptions options;
-    options.Headless = true;
-    options.DataDir = data.string();
-    options.LogLevel = "warn";
-    options.Castle = 0;
-    SingletonRegistry::ResetAllForTests();  // managers of the scenes measured before this one
-    {
-        app::App game(options);
-        if (!game.Start()) {
-            state.SkipWithError("the game did not start");
-            return;
-        }
-        for (int frame = 0; frame < 240; ++frame) game.RunFrame();  // past the loading screen
-        GamesManager* gm = GamesManager::Exists() ? GamesManager::Instance() : nullptr;
-        int animating = 0;
-        if (gm) {
-            for (const auto& ref : gm->ListDolls) {
-                auto* doll = dynamic_cast<DollController*>(ref.Get());
-                if (!doll) continue;
-                doll->SetAnimationModel("Lift3");
-                ++animating;
-            }
-        }
-        int frame = 0;
-        for (auto _ : state) {
-            // Each doll keeps changing pose, so its model is posed and drawn every frame.
-            if (gm && ++frame % 20 == 0)
-                for (const auto& ref : gm->ListDolls)
-                    if (auto* doll = dynamic_cast<DollController*>(ref.Get()))
-                        doll->SetAnimationModel(frame % 40 ? "Lift3" : "Lift4");
-            game.RunFrame();
-        }
-        state.counters["dolls"] = animating;
-        game.Quit();
+    bench::HeadlessGameInCastle game("playhouse-dolls-bench", 0);
+    if (!game.Started()) {
+        state.SkipWithError("the game did not start");
+        return;
     }
-    std::error_code ec;
-    fs::remove_all(data, ec);
+    int animating = 0;
+    if (GamesManager* gm = game.Manager()) {
+        for (const auto& ref : gm->ListDolls) {
+            auto* doll = dynamic_cast<DollController*>(ref.Get());
+            if (!doll) continue;
+            doll->SetAnimationModel("Lift3");
+            ++animating;
+        }
+    }
+    for (auto _ : state) game.FrameWithDollsPosing();
+    state.counters["dolls"] = animating;
 }
 BENCHMARK(BM_Castle0FrameDollsAnimating)->Unit(benchmark::kMillisecond);
 

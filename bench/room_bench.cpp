@@ -16,8 +16,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "app/GameBootstrap.h"
-#include "core/SingletonRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -28,16 +26,14 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
-#include "engine/store/DataFolder.h"
-#include "engine/store/Settings.h"
-#include "engine/time/DelayedCalls.h"
-#include "room/CameraController.h"
 #include "room/GamesManager.h"
 #include "room/Item.h"
 #include "room/Room.h"
 #include "room/RoomComponents.h"
 #include "room/RoomSaveFile.h"
 #include "engine/store/Files.h"
+
+#include "RoomBenchScene.h"
 
 // Heap in use and its peak, counted by every allocation of this program.
 namespace heap {
@@ -83,16 +79,9 @@ namespace fs = std::filesystem;
 constexpr const char* ROOM_TEMPLATE = "Rooms/Room00";
 constexpr const char* ROOM_TEMPLATE_FILE = "Rooms/Room00.json";
 
-// A game scene with a camera in the room view and a games manager, in a temporary data
-// folder. Castle 0 comes from the shipped content when it has its item templates, else
-// from the test fixtures.
-struct Scene {
-    fs::path folder;
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<engine::Physics2D> physics;
-    std::unique_ptr<engine::DelayedCalls> calls;
-    GamesManager* manager = nullptr;
-    engine::Camera* camera = nullptr;
+// The room scene of bench/RoomBenchScene.h with castle 0 as the manager's one room. Castle
+// 0 comes from the shipped content when it has its item templates, else from the test fixtures.
+struct Scene : bench::RoomScene {
     std::string label = "castle 0";
 
     // The shipped castle 0 when every one of its templates loads, else the test fixtures.
@@ -111,36 +100,13 @@ struct Scene {
         return true;
     }
 
-    Scene() {
-        spdlog::set_level(spdlog::level::warn);
-        SingletonRegistry::ResetAllForTests();
-        std::string pattern = (fs::temp_directory_path() / "playhouse-bench-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::temp_directory_path();
-        engine::DataFolder::SetCurrent(folder);
-        engine::Settings::Install(std::make_unique<engine::Settings>(folder));
-        app::GameBootstrap::RegisterAllComponents();
+    Scene() : bench::RoomScene("playhouse-bench") {
         static const bool shipped = ShippedCastleLoads();  // asked once: later scenes run on the root chosen here
         if (!shipped) {
             engine::Resources::SetContentRoot(fs::path(__FILE__).parent_path().parent_path() / "tests/fixtures/room");
             label = "fixture castle";
         }
-        world = std::make_unique<engine::World>();
-        physics = std::make_unique<engine::Physics2D>(*world);
-        calls = std::make_unique<engine::DelayedCalls>(*world);
-        engine::Node* cam = world->CreateNode("MainCamera");
-        cam->SetTag("MainCamera");
-        camera = cam->AddComponent<engine::Camera>();
-        cam->AddComponent<CameraController>()->IsOnGameplay = true;
-        manager = GamesManager::Instance();
         manager->RoomData = {engine::TemplateRef(ROOM_TEMPLATE)};
-    }
-    ~Scene() {
-        calls.reset();
-        physics.reset();
-        world.reset();
-        engine::Settings::Install(nullptr);
-        std::error_code ec;
-        fs::remove_all(folder, ec);
     }
     void Open() {
         manager->LoadDataRoom(0);
