@@ -68,8 +68,9 @@ def tool(name, sprite, x, cls, on, parent, **own):
 MOVES = {
     # The plant goes onto the dresser: the party table stands where it was.
     "PlantPot": {"x": -2.3, "on": "Dresser", "parent": "Dresser"},
-    # The kitchen chair stands between the counter and the coffee table.
-    "Chair01": {"x": 1.55, "bottom": FLOOR0_STAND - 0.1},
+    # The kitchen chair stands between the counter and the coffee table, far enough from the
+    # right edge that the screen's buttons leave its guest in view.
+    "Chair01": {"x": 1.35, "bottom": FLOOR0_STAND - 0.1},
     # The picture hangs higher: the cake shelf is under it.
     "PictureFrame": {"x": 1.9, "y": 16.4},
 }
@@ -168,7 +169,7 @@ def items(index):
         # The dolls: a cook in the kitchen, a guest on the kitchen chair, one on the party chair.
         D("Cook", x=-0.1, bottom=FLOOR0_STAND - 0.95, id_doll=1, base="Female", clothes_default=1,
           hair_default=2, dress=5, hair=7, hat=0, eyes=3, lip=2, dressed=True),
-        D("Guest", x=1.55, y=-3.72, seat="Chair01", id_doll=2, base="Female", clothes_default=3, hair_default=3, lip=4),
+        D("Guest", x=1.35, y=-3.72, seat="Chair01", id_doll=2, base="Female", clothes_default=3, hair_default=3, lip=4),
         D("Birthday", x=0.85, y=up + 1.24, seat="PartyChair", id_doll=3, base="Male", clothes_default=2,
           hair_default=2, dress=11, hair=3, hat=5, eyes=6, lip=2, dressed=True),
         # New items go here, at the end.

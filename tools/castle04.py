@@ -396,7 +396,8 @@ def items(index):
         I("Microphone", x=-0.05, on="Stage", tag="Microphone", level=1, parent="Stage", kind=HOLDABLE()),
         candle_row("Candle02", "CandleBlue", -1.33, on="Dresser", parent="Dresser"),
         # --- the dolls, a sofa to listen from, treats ---
-        D("Doll01", x=3.0, bottom=F0 - 0.95, id_doll=1, base="Female", clothes_default=1, hair_default=2,
+        # upstairs by the stage's record player, clear of the screen's buttons on the right
+        D("Doll01", x=1.35, bottom=F1 - 0.85, id_doll=1, base="Female", clothes_default=1, hair_default=2,
           dress=9, hair=15, hat=2, eyes=3, lip=2, dressed=True),
         D("Doll02", x=-0.4, y=-3.72, seat="Chair01", id_doll=2, base="Male", clothes_default=2,
           hair_default=1, dress=12, hair=4, hat=0, eyes=5, lip=1, dressed=True),

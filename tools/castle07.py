@@ -85,7 +85,7 @@ def items(index):
           hair_default=5, dress=9, hair=6, hat=5, eyes=3, lip=2, dressed=True),
         D("Doll02", x=-2.75, y=11.3, seat="Armchair", id_doll=2, base="Male", clothes_default=2,
           hair_default=2, dress=13, hair=2, hat=8, eyes=1, lip=1, dressed=True),
-        D("Doll03", x=3.0, bottom=FRONT1, id_doll=3, base="Female", clothes_default=3,
+        D("Doll03", x=1.35, bottom=FRONT1, id_doll=3, base="Female", clothes_default=3,
           hair_default=7, lip=4),
     ]
 

@@ -112,10 +112,11 @@ ITEMS = [
     I("Teapot", R + "Teapot", x=0.15, on="Table", tag="Teapot", level=1, parent="Table", kind=HOLDABLE()),
     I("Grapes", R + "Grapes", x=2.3, bottom=F0 - 0.45, level=0, kind=EATABLE()),
     # --- the riders: dressed up, so a child can carry them onto the rides at once ---
-    # On the fairground, between the carousel and the train, and right of the sleigh.
+    # On the fairground: between the carousel and the train, and between the train and the
+    # sleigh (clear of the screen's buttons on the right).
     D("Doll01", x=-0.1, bottom=F0 + 0.1, id_doll=1, base="Female", clothes_default=1, hair_default=3,
       dress=20, hair=5, hat=6, eyes=4, lip=3, dressed=True),
-    D("Doll02", x=2.95, bottom=F0 + 0.05, id_doll=2, base="Male", clothes_default=2, hair_default=2,
+    D("Doll02", x=1.15, bottom=F0 + 0.05, id_doll=2, base="Male", clothes_default=2, hair_default=2,
       dress=102, hair=9, hat=10, eyes=8, lip=2, dressed=True),
     # Upstairs, seated on the chair by the table (on the chair's centre).
     D("Doll03", x=-1.3, y=F1 + 0.25 + 0.93 - 0.02, seat="Chair", id_doll=3, base="Female1", clothes_default=3,
