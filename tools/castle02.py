@@ -99,8 +99,9 @@ def items(index):
           props=[{"class": "Animator", "Controller": "Animations/Props/OvenFire"}],
           parts=[{"name": "Flames", "position": [0.0, 0.05], "components": [
               {"class": "SpriteRenderer", "Sprite": f"Sprites/{S}OvenFlames.svg", "SortingOrder": 121}]}]),
-        # Tea on the coffee table.
-        I("Teapot2", R0 + "Teapot", x=0.95, on="Table01", tag="Teapot", level=1, parent="Table01",
+        # Tea on the coffee table; the teapot at its left end, clear of the guest behind it (a
+        # teapot let go over her goes into her hand).
+        I("Teapot2", R0 + "Teapot", x=0.7, on="Table01", tag="Teapot", level=1, parent="Table01",
           kind=HOLDABLE(),
           props=[{"class": "WaterTeaPot"}, {"class": "Teapots", "_vfx": "Stream"}],
           parts=[{"name": "Stream", "active": False, "position": [-0.55, -0.25], "components": [
