@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/WindowCanvas.h"
 #include "engine/scene/World.h"
 
 using namespace engine;
@@ -27,7 +28,9 @@ protected:
 
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
+        WindowCanvas::Set(WindowCanvas::Mode::Never);  // SDL's renderer draws, so its batches run
         renderer = std::make_unique<Renderer>(RendererOptions{W, H, false, "batch test"});
+        WindowCanvas::Set(WindowCanvas::Mode::Auto);
         if (!renderer->IsValid()) GTEST_SKIP() << "no video driver here";
         auto* camNode = world.CreateNode("Camera");
         camNode->SetPosition({0, 0, -10});

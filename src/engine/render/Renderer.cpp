@@ -4,6 +4,8 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <optional>
 
 #include "engine/input/EventSystem.h"
@@ -19,6 +21,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/TextureImpl.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WindowCanvas.h"
 #include "engine/scene/AutomationHooks.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/StateDump.h"
@@ -31,14 +34,37 @@ namespace engine {
 namespace {
 uint64_t gNextEpoch = 1;
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// True when `renderer` rasterises on the processor: SDL's software renderer, or OpenGL
+// through a software driver (Mesa's llvmpipe, softpipe or swrast).
+bool RasterisesOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    const std::string name = info.name ? info.name : "";
+    if (name.rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext()) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
+    const unsigned char* text = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    if (!text) return false;
+    const std::string driver(reinterpret_cast<const char*>(text));
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (driver.find(software) != std::string::npos) return true;
+    return false;
+}
 }  // namespace
 
 struct Renderer::Impl {
     RendererOptions Options;
     SDL_Window* Window = nullptr;
     SDL_Renderer* Sdl = nullptr;
-    SDL_Surface* Surface = nullptr;  // headless canvas
-    SDL_Texture* Canvas = nullptr;   // windowed canvas (presented letterboxed)
+    SDL_Surface* Surface = nullptr;  // the painted canvas: headless, or shown in a Painted window
+    SDL_Texture* Canvas = nullptr;   // windowed canvas drawn by SDL (presented letterboxed)
+    // A window showing the painted canvas: the finished canvas is copied into the window's
+    // own pixels once a frame, and no SDL renderer draws into the window. False headless
+    // and when Sdl is the window's renderer.
+    bool Painted = false;
     bool VideoStarted = false;
     uint64_t Epoch = 0;
     World* AttachedWorld = nullptr;
@@ -51,7 +77,12 @@ struct Renderer::Impl {
     Stats Last, Current;
 
     bool Create();
+    bool CreatePaintedCanvas(int w, int h);
     void Destroy();
+    void Present();
+    // Where the canvas shows in the window's pixels: as large as fits, centred.
+    SDL_FRect Letterbox(SDL_Renderer* renderer) const;
+
     void DrawCamera(Camera& camera);
     void DrawOverlays();
     void MakeCoverage(Camera& camera, const QueueDrawer::Pass& pass);
@@ -91,7 +122,10 @@ bool Renderer::Impl::Create() {
             spdlog::warn("Renderer: no accelerated renderer ({}), using software", SDL_GetError());
             Sdl = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE | flags);
         }
-        if (Sdl) {
+        const WindowCanvas::Mode mode = WindowCanvas::Get();
+        if (Sdl && (mode == WindowCanvas::Mode::Always || (mode == WindowCanvas::Mode::Auto && RasterisesOnTheProcessor(Sdl)))) {
+            if (!CreatePaintedCanvas(w, h)) return false;
+        } else if (Sdl) {
             Canvas = SDL_CreateTexture(Sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
             if (!Canvas) spdlog::error("Renderer: no canvas texture: {}", SDL_GetError());
         }
@@ -110,6 +144,55 @@ bool Renderer::Impl::Create() {
     return true;
 }
 
+// The window shows the canvas painted in memory, as headless; the renderer SDL gave the
+// window is given up, as the window's pixels are written directly.
+bool Renderer::Impl::CreatePaintedCanvas(int w, int h) {
+    SDL_DestroyRenderer(Sdl);
+    Painted = true;
+    // The window's pixels straight from the video driver (shared memory on X11), not a
+    // texture of yet another renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    Surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    Sdl = Surface ? SDL_CreateSoftwareRenderer(Surface) : nullptr;
+    if (Surface) SDL_SetSurfaceBlendMode(Surface, SDL_BLENDMODE_NONE);  // copied into the window as it is
+    if (!Sdl || !SDL_GetWindowSurface(Window)) {
+        spdlog::error("Renderer: no painted canvas for the window: {}", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void Renderer::Impl::Present() {
+    if (!Painted) {
+        SDL_SetRenderTarget(Sdl, nullptr);
+        SDL_SetRenderDrawColor(Sdl, 0, 0, 0, 255);
+        SDL_RenderClear(Sdl);
+        const SDL_FRect dst = Letterbox(Sdl);
+        SDL_RenderCopyF(Sdl, Canvas, nullptr, &dst);
+        SDL_RenderPresent(Sdl);
+        SDL_SetRenderTarget(Sdl, Canvas);
+        return;
+    }
+    SDL_Surface* screen = SDL_GetWindowSurface(Window);  // remade by SDL when the window is resized
+    if (!screen) return;
+    const SDL_FRect box = Letterbox(nullptr);
+    SDL_Rect dst{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)), static_cast<int>(std::lround(box.w)),
+                 static_cast<int>(std::lround(box.h))};
+    // The letterbox bars are black; a canvas that fills the window covers everything.
+    if (dst.x > 0 || dst.y > 0 || dst.w < screen->w || dst.h < screen->h) SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    if (dst.w == Options.Width && dst.h == Options.Height) SDL_BlitSurface(Surface, nullptr, screen, &dst);
+    else SDL_BlitScaled(Surface, nullptr, screen, &dst);
+    SDL_UpdateWindowSurface(Window);
+}
+
+SDL_FRect Renderer::Impl::Letterbox(SDL_Renderer* renderer) const {
+    int ow = 0, oh = 0;
+    if (renderer) SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    else SDL_GetWindowSizeInPixels(Window, &ow, &oh);
+    const float scale = std::min(static_cast<float>(ow) / Options.Width, static_cast<float>(oh) / Options.Height);
+    return {(ow - Options.Width * scale) * 0.5f, (oh - Options.Height * scale) * 0.5f, Options.Width * scale, Options.Height * scale};
+}
+
 void Renderer::Impl::Destroy() {
     if (Sdl && GpuTexture::LiveEpoch() == Epoch) {
         // Our own scratch textures go with the renderer; release them while it is live.
@@ -122,6 +205,7 @@ void Renderer::Impl::Destroy() {
     if (GpuTexture::LiveEpoch() == Epoch) GpuTexture::SetLive(nullptr, 0);
     Sdl = nullptr;
     Canvas = nullptr;
+    Painted = false;
     if (Surface) SDL_FreeSurface(Surface);
     Surface = nullptr;
     if (Window) SDL_DestroyWindow(Window);
@@ -367,21 +451,8 @@ void Renderer::RenderFrame() {
         SDL_RenderClear(_impl->Sdl);
     }
     _impl->DrawOverlays();
-    if (_impl->Window) {
-        SDL_SetRenderTarget(_impl->Sdl, nullptr);
-        SDL_SetRenderDrawColor(_impl->Sdl, 0, 0, 0, 255);
-        SDL_RenderClear(_impl->Sdl);
-        int ow = 0, oh = 0;
-        SDL_GetRendererOutputSize(_impl->Sdl, &ow, &oh);
-        const float scale = std::min(static_cast<float>(ow) / _impl->Options.Width, static_cast<float>(oh) / _impl->Options.Height);
-        const SDL_FRect dst{(ow - _impl->Options.Width * scale) * 0.5f, (oh - _impl->Options.Height * scale) * 0.5f,
-                            _impl->Options.Width * scale, _impl->Options.Height * scale};
-        SDL_RenderCopyF(_impl->Sdl, _impl->Canvas, nullptr, &dst);
-        SDL_RenderPresent(_impl->Sdl);
-        SDL_SetRenderTarget(_impl->Sdl, _impl->Canvas);
-    } else {
-        SDL_RenderFlush(_impl->Sdl);
-    }
+    SDL_RenderFlush(_impl->Sdl);
+    if (_impl->Window) _impl->Present();
     _impl->Current.GeometryCalls = _impl->Drawer.GeometryCalls() - geometryCalls;
     _impl->Last = _impl->Current;
 }
@@ -431,7 +502,8 @@ Vec2 Renderer::WindowToCanvas(Vec2 windowPixel) const {
     if (!_impl->Window || !_impl->Sdl) return {windowPixel.x, ch - windowPixel.y};
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(_impl->Window, &ww, &wh);
-    SDL_GetRendererOutputSize(_impl->Sdl, &ow, &oh);
+    if (_impl->Painted) SDL_GetWindowSizeInPixels(_impl->Window, &ow, &oh);
+    else SDL_GetRendererOutputSize(_impl->Sdl, &ow, &oh);
     // Mouse events come in window points; the output may have more pixels (high DPI).
     const float dpi = ww > 0 ? static_cast<float>(ow) / ww : 1.0f;
     const float px = windowPixel.x * dpi, py = windowPixel.y * (wh > 0 ? static_cast<float>(oh) / wh : 1.0f);
