@@ -166,6 +166,7 @@ void BM_PeerSceneHeadless(benchmark::State& state) {
     PeerScene scene(true, 0);
     TimeFrames(state, [&] { scene.Frame(); });
     state.counters["threads"] = scene.engine->GetRenderer().DrawThreads();
+    state.counters["hidden_px"] = static_cast<double>(scene.engine->GetRenderer().LastFrameStats().HiddenPixels);
 }
 BENCHMARK(BM_PeerSceneHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -8,6 +8,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasPainter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
@@ -234,5 +235,60 @@ TEST_F(AffinePass, BandsOnSeveralThreadsDrawTheSamePictureAsOneThread) {
         renderer->SetDrawThreads(threads);
         EXPECT_EQ(Frame(), one) << threads << " threads";
         EXPECT_GT(renderer->LastFrameStats().Bands, threads) << "the frame was split";
+    }
+}
+
+TEST_F(AffinePass, PartsThatLaterDrawsPaintOverAreSkippedAndThePictureStaysTheSame) {
+    // Opaque middles hide what lies under them: turned, scaled and flipped pictures with soft
+    // edges, colour-tinted ones (they still hide), see-through ones and a ring whose hole
+    // shows what is beneath (they hide nothing there), masked ones, and a row of more small
+    // opaque squares than a row keeps runs for, over a big turned picture.
+    Open(160, 200);
+    auto picture = [](int w, int h, int hole) {
+        std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float dx = std::fabs(x + 0.5f - w / 2.0f) / (w / 2.0f), dy = std::fabs(y + 0.5f - h / 2.0f) / (h / 2.0f);
+                const float d = std::max(dx, dy);
+                uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+                p[0] = static_cast<uint8_t>(40 + x * 7);
+                p[1] = static_cast<uint8_t>(200 - y * 5);
+                p[2] = static_cast<uint8_t>((x * y) % 256);
+                const bool inHole = std::max(std::abs(2 * x + 1 - w), std::abs(2 * y + 1 - h)) < 2 * hole;
+                p[3] = inHole ? 0 : d > 0.85f ? static_cast<uint8_t>(255 * (1 - d) / 0.15f) : 255;
+            }
+        return Sprite::Create(Texture::FromPixels(w, h, rgba, "soft"), 1);
+    };
+    auto* maskNode = world.CreateNode("Mask");
+    maskNode->SetPosition({-30, -50, 0});
+    maskNode->SetRotation(20);
+    maskNode->AddComponent<SpriteMask>()->SetSprite(Solid(50, 70, {1, 1, 1, 1}));
+    Add(picture(150, 120, 0), {0, 20}, 33, 0)->GetNode().SetLocalScale({1.1f, 1.3f, 1});
+    for (int i = 0; i < 40; ++i) {
+        auto* sr = Add(picture(24 + i % 9, 18 + i % 7, i % 7 == 3 ? 5 : 0),
+                       {-70.0f + (i * 37) % 140 + 0.3f, -90.0f + (i * 53) % 180 + 0.7f}, static_cast<float>(i * 29 % 360), 1 + i);
+        sr->GetNode().SetLocalScale({1.0f + (i % 4) * 0.3f, 1.0f + (i % 3) * 0.4f, 1});
+        sr->SetFlipX(i % 2 == 0);
+        sr->SetFlipY(i % 3 == 0);
+        if (i % 5 == 0) sr->SetColor({1, 0.6f, 0.3f, 1});
+        if (i % 5 == 1) sr->SetColor({1, 1, 1, 0.7f});
+        if (i % 8 == 2) sr->SetMaskInteraction(i % 16 == 2 ? MaskInteraction::VisibleInsideMask : MaskInteraction::VisibleOutsideMask);
+    }
+    for (int i = 0; i < 12; ++i) Add(Solid(5, 6, {0.1f * i, 1, 0.5f, 1}), {-66.0f + i * 11, 60}, 0, 100);
+
+    auto frame = [&](bool skip, int threads) {
+        CanvasPainter::SetSkipHidden(skip);
+        renderer->SetDrawThreads(threads);
+        Frame();  // rasters settle
+        auto f = Frame();
+        CanvasPainter::SetSkipHidden(true);
+        return f;
+    };
+    const auto whole = frame(false, 1);
+    EXPECT_EQ(renderer->LastFrameStats().HiddenPixels, 0);
+    for (int threads : {1, 3}) {
+        EXPECT_EQ(frame(true, threads), whole) << threads << " threads";
+        // The clear under the big picture alone is thousands of pixels.
+        EXPECT_GT(renderer->LastFrameStats().HiddenPixels, 10000) << threads << " threads";
     }
 }

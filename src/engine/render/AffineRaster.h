@@ -23,6 +23,8 @@ struct PaintTarget {
 // quad from x0 to x1 covers the pixels ceil(x0 - 0.5) .. ceil(x1 - 0.5) - 1 whatever its
 // rotation, and two quads sharing an edge neither overlap nor leave a gap.
 class AffineRaster {
+    static void CopyRow(const PaintOp& op, uint32_t* row, int y, int from, int to);
+
 public:
     // A convex polygon, sampled bilinearly through the step's map (premultiplied taps), tinted,
     // and blended over (or added to) the target.
@@ -34,6 +36,15 @@ public:
     // Lays the premultiplied `scratch` over `target` inside `box` where the coverage lets it.
     static void Composite(const PaintOp& mask, const PaintTarget& scratch, const PaintTarget& target, int rowsFrom,
                           int rowsTo);
+
+    // One row of a Polygon, Copy or Set step, for drawing only the parts of it that no later
+    // step paints over: the pixels [x0, x1) of row y the step draws (false when none) ...
+    static bool RowPixels(const PaintOp& op, int y, int& x0, int& x1);
+    // ... those of them it paints opaque whatever lies beneath (PaintOp::Covers) ...
+    static bool CoveredPixels(const PaintOp& op, int y, int x0, int x1, int& c0, int& c1);
+    // ... and pixels [from, to) of them drawn, each exactly as the whole row draws it.
+    static void RowPart(const PaintOp& op, const PaintTarget& target, int y, int x0, int from, int to);
+
     // Premultiplied source over a target pixel (straight or premultiplied: the same sum).
     static uint32_t Over(uint32_t s, uint32_t d);
 };

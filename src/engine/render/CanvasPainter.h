@@ -2,6 +2,7 @@
 // Private to the renderer: the headless canvas's own drawing. Steps are collected in draw
 // order and carried out together, split into horizontal bands drawn on a few threads.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/render/AffineRaster.h"
@@ -43,8 +44,35 @@ public:
     // Bands the last flush was split into.
     int LastBands() const { return _bands; }
 
+    // Whether the parts of steps that later steps paint over opaque are skipped, in every
+    // painter (on unless a test compares; not while a frame is drawn). The picture is the
+    // same either way.
+    static void SetSkipHidden(bool skip) { _skipHidden = skip; }
+    // Pixels the last flush skipped as painted over.
+    int64_t LastHiddenPixels() const;
+
 private:
+    // A part of one row of a step to draw: pixels [From, To) of row Y, whose drawn pixels
+    // start at X0; Y < 0: the whole step within the band.
+    struct Part {
+        int Op = 0, Y = -1, X0 = 0, From = 0, To = 0;
+    };
+    // What one band works with, kept across flushes so a steady frame allocates nothing.
+    struct BandState {
+        // Per row of the band, up to MAX_COVERED sorted, disjoint pixel runs [first, second)
+        // that steps after the one in hand paint opaque.
+        std::vector<std::pair<int, int>> Covered;
+        std::vector<uint8_t> CoveredCount;
+        std::vector<Part> Parts;  // collected last step first
+        int64_t Hidden = 0;
+    };
+    static constexpr int MAX_COVERED = 8;
+    static inline bool _skipHidden = true;
+
     void DrawBand(int band);
+    void DrawStep(const PaintOp& op, int from, int to, const PaintOp*& mask) const;
+    // The parts of every step in the band that stay visible, then drawn in step order.
+    void DrawVisibleParts(int band, int from, int to);
 
     PaintTarget _target;
     // Steps in draw order; cleared (capacity kept) after each flush, so a steady frame
@@ -54,6 +82,7 @@ private:
     std::vector<uint32_t> _scratch;
     bool _maskOpen = false;
     int _bands = 1, _bandRows = 0;
+    std::vector<BandState> _bandStates;  // one per band of the last flush
     BandWorkers _workers;
 };
 

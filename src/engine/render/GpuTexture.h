@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/render/PaintOp.h"
+
 namespace engine {
 
 // An SDL texture that belongs to one renderer instance. Renderers are numbered (Epoch);
@@ -15,6 +17,9 @@ struct GpuTexture {
     uint64_t UploadedVersion = 0;
     int Width = 0, Height = 0;
     bool Opaque = false;  // every pixel fully opaque: may be copied without blending
+    // A rectangle of texels [X0, X1) x [Y0, Y1) that are all fully opaque (empty when none
+    // was found): a picture drawn over something hides it there. Kept with the upload.
+    PixelBox OpaqueCore;
 
     GpuTexture() = default;
     GpuTexture(const GpuTexture&) = delete;

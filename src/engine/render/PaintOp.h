@@ -54,6 +54,14 @@ struct PaintOp {
     bool Plain = false;          // opaque and untinted: no blending at all
     uint8_t Modulate[4] = {255, 255, 255, 255};  // SDL colour and alpha mod: r, g, b, a
 
+    // Pixels this step paints fully opaque whatever lies beneath, so earlier steps of the
+    // same target need not draw them there: none; every pixel it draws (a clear, an opaque
+    // copy or fill); or those of its pixels whose centre lies in the convex quad CoreX/CoreY
+    // (where every tap of a picture is opaque and the tint keeps alpha whole).
+    enum class Cover : uint8_t { None, Whole, Core };
+    Cover Covers = Cover::None;
+    float CoreX[4] = {}, CoreY[4] = {};
+
     // MaskBegin: which side of the coverage shows; the coverage (one byte per target pixel,
     // rows of CoveragePitch bytes, nonzero = covered by a mask).
     bool Inside = true;

@@ -90,6 +90,41 @@ bool PaintOpBuilder::Polygon(const PaintCorner* c, int count, const PaintImage& 
     return true;
 }
 
+void PaintOpBuilder::MarkCover(PaintOp& op, const PixelBox& core) {
+    op.Covers = PaintOp::Cover::None;
+    if (op.What != PaintOp::Kind::Polygon || op.Additive) return;
+    if (!op.Image.Pixels) {
+        if (op.Fill >> 24 == 255) op.Covers = PaintOp::Cover::Whole;
+        return;
+    }
+    if (op.Tint[3] != 256) return;
+    const PixelBox texels = core.Intersect({op.TexelX0, op.TexelY0, op.TexelX1 + 1, op.TexelY1 + 1});
+    // A pixel samples at (u, v) (texel centres at +0.5) and taps the texels floor(u - 0.5)
+    // and the next: both inside when u lies in [X0 + 0.5, X1 - 0.5). The span loops step
+    // in 16.16 fixed point, drifting by at most a 65536th of a texel a pixel: a margin
+    // keeps every tap inside however long the row, and however far the quad's corners,
+    // kept as floats, round (a thousandth of a pixel, in texels).
+    const double texelsPerPixel = std::max(std::fabs(op.Ux) + std::fabs(op.Uy), std::fabs(op.Vx) + std::fabs(op.Vy));
+    const double margin = 1.0 / 16 + static_cast<double>(op.Box.X1 - op.Box.X0) / 65536.0 + texelsPerPixel * 1e-3;
+    const double u0 = texels.X0 + 0.5 + margin, u1 = texels.X1 - 0.5 - margin;
+    const double v0 = texels.Y0 + 0.5 + margin, v1 = texels.Y1 - 0.5 - margin;
+    const double det = static_cast<double>(op.Ux) * op.Vy - static_cast<double>(op.Uy) * op.Vx;
+    if (texels.Empty() || !(u1 > u0) || !(v1 > v0) || !(std::fabs(det) > 1e-12)) return;
+    // The target point of texel coordinate (u, v): the step's map inverted.
+    auto at = [&](double u, double v, float& x, float& y) {
+        const double du = u - op.U0, dv = v - op.V0;
+        x = static_cast<float>((op.Vy * du - op.Uy * dv) / det);
+        y = static_cast<float>((op.Ux * dv - op.Vx * du) / det);
+    };
+    at(u0, v0, op.CoreX[0], op.CoreY[0]);
+    at(u1, v0, op.CoreX[1], op.CoreY[1]);
+    at(u1, v1, op.CoreX[2], op.CoreY[2]);
+    at(u0, v1, op.CoreX[3], op.CoreY[3]);
+    for (int i = 0; i < 4; ++i)
+        if (!std::isfinite(op.CoreX[i]) || !std::isfinite(op.CoreY[i])) return;
+    op.Covers = PaintOp::Cover::Core;
+}
+
 int PaintOpBuilder::Quad(const PaintCorner c[4], const PaintImage& image, const PixelBox& texels, Color tint,
                          bool additive, const PixelBox& clip, PaintOp out[2]) {
     const float dx = c[0].X + c[2].X - c[1].X - c[3].X, dy = c[0].Y + c[2].Y - c[1].Y - c[3].Y;

@@ -22,6 +22,11 @@ public:
     // Returns the steps written to `out`.
     static int Quad(const PaintCorner corners[4], const PaintImage& image, const PixelBox& texels, Color tint,
                     bool additive, const PixelBox& clip, PaintOp out[2]);
+    // Marks the pixels a Polygon step paints opaque whatever lies beneath (PaintOp::Covers):
+    // all it draws for an opaque plain fill; for a picture, those whose taps all lie in
+    // `core`, texels [X0, X1) x [Y0, Y1) that are fully opaque, when the step blends over
+    // with its alpha whole. Anything else covers nothing.
+    static void MarkCover(PaintOp& op, const PixelBox& core);
     // The texels a normalized uv rect covers in a picture of width x height (inclusive
     // bounds, at least one texel).
     static PixelBox Texels(const Rect& uv, int width, int height);

@@ -65,9 +65,10 @@ void QueueDrawer::SetRenderer(SDL_Renderer* renderer, uint64_t epoch) {
 }
 
 SDL_Texture* QueueDrawer::TextureFor(const DrawCommand& cmd, const Pass& pass, float drawnWidth, bool* opaque,
-                                     SDL_Surface** pixels) const {
+                                     SDL_Surface** pixels, engine::PixelBox* core) const {
     if (opaque) *opaque = false;
     if (pixels) *pixels = nullptr;
+    if (core) *core = {};
     const Texture* tex = cmd.Tex;
     TexturePtr fromMaterial;
     if (cmd.Mat) {
@@ -84,7 +85,7 @@ SDL_Texture* QueueDrawer::TextureFor(const DrawCommand& cmd, const Pass& pass, f
     const float widest = static_cast<float>(std::sqrt(static_cast<double>(pass.Width) * pass.Height * aspect) / 1.0906);
     if (!std::isfinite(drawnWidth)) drawnWidth = static_cast<float>(tex->Width());
     drawnWidth = std::min(drawnWidth, std::max(widest, 1.0f));
-    return impl.Resolve(_renderer, _epoch, drawnWidth, opaque, pixels);
+    return impl.Resolve(_renderer, _epoch, drawnWidth, opaque, pixels, core);
 }
 
 bool QueueDrawer::PixelBox(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass, SDL_Rect& out) const {
@@ -160,6 +161,7 @@ void QueueDrawer::FlushPainter() {
     SDL_RenderFlush(_renderer);  // whatever SDL still holds for the canvas lands first
     _painter.Flush();
     _lastBands = std::max(_lastBands, _painter.LastBands());
+    _hiddenPixels += _painter.LastHiddenPixels();
 }
 
 void QueueDrawer::FlushDrawing() {
@@ -239,9 +241,10 @@ bool QueueDrawer::Paint(const RenderQueue& queue, const DrawCommand& cmd, const 
     }
     bool opaque = false;
     SDL_Surface* pixels = nullptr;
+    engine::PixelBox core;
     const float edge = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
     const float uvW = std::max(std::fabs(cmd.Uv.xMax - cmd.Uv.xMin), 1e-4f);
-    if (textured && !TextureFor(cmd, pass, edge / uvW, &opaque, &pixels)) return true;
+    if (textured && !TextureFor(cmd, pass, edge / uvW, &opaque, &pixels, &core)) return true;
     if (textured && !pixels) return false;
     const Rect& uv = cmd.Uv;
     if (pixels && IsAxisAligned(p) && !_painter.InMask() && SoftwareBlit::MatchesSdl()) {
@@ -269,6 +272,7 @@ bool QueueDrawer::Paint(const RenderQueue& queue, const DrawCommand& cmd, const 
             op.Modulate[3] = m.a;
             op.Additive = additive;
             op.Plain = opaque && m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255 && !additive;
+            op.Covers = op.Plain ? PaintOp::Cover::Whole : PaintOp::Cover::None;
             _painter.Add(op);
             return true;
         }
@@ -283,7 +287,10 @@ bool QueueDrawer::Paint(const RenderQueue& queue, const DrawCommand& cmd, const 
                                     {p[3].x, p[3].y, uv.xMin * w, uv.yMin * h}};
     const engine::PixelBox texels = pixels ? PaintOpBuilder::Texels(uv, pixels->w, pixels->h) : engine::PixelBox{};
     const int n = PaintOpBuilder::Quad(corners, image, texels, tint, additive, clip, ops);
-    for (int i = 0; i < n; ++i) _painter.Add(ops[i]);
+    for (int i = 0; i < n; ++i) {
+        PaintOpBuilder::MarkCover(ops[i], core);
+        _painter.Add(ops[i]);
+    }
     return true;
 }
 
@@ -663,6 +670,7 @@ int QueueDrawer::Draw(const RenderQueue& queue, const Pass& pass, int& maskedRun
     QueueDrawer* const outer = gDrawing;
     gDrawing = this;
     _lastBands = 0;
+    _hiddenPixels = 0;
     SDL_SetRenderTarget(_renderer, pass.Target);
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clipOn = false;

@@ -45,6 +45,8 @@ public:
     int DrawThreads() const { return _painter.Threads(); }
     // Most bands the canvas steps of the last Draw were split into (0: none were drawn).
     int LastBands() const { return _lastBands; }
+    // Pixels of the last Draw's canvas steps skipped because later steps paint them opaque.
+    int64_t HiddenPixels() const { return _hiddenPixels; }
     // SDL_RenderGeometry calls made since SetRenderer.
     int GeometryCalls() const { return _geometryCalls; }
     // Carries out the canvas steps of the pass being drawn, if any: called before the pixels
@@ -65,8 +67,9 @@ private:
     // scratch and reads the box back (premultiplied ARGB).
     bool Capture(const RenderQueue& queue, const Texture* tex, const DrawCommand& cmd, bool overView, const Pass& pass,
                  const SDL_Rect& box, std::vector<uint32_t>& out);
+    // `core`: a rectangle of the picture's texels that are all opaque (may be empty).
     SDL_Texture* TextureFor(const DrawCommand& cmd, const Pass& pass, float drawnWidth, bool* opaque = nullptr,
-                            SDL_Surface** pixels = nullptr) const;
+                            SDL_Surface** pixels = nullptr, engine::PixelBox* core = nullptr) const;
     // Pixel box of a command, clipped to the pass; false when nothing of it is inside.
     bool PixelBox(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass, SDL_Rect& out) const;
     SDL_Texture* Scratch(int width, int height);
@@ -109,6 +112,7 @@ private:
     bool _clipOn = false;
     CanvasPainter _painter;
     int _lastBands = 0;
+    int64_t _hiddenPixels = 0;
     // The batch waiting to be drawn: triangles of one texture and blend mode, in draw order;
     // the SDL state it needs (clip, target) is unchanged since its first triangle, because
     // every other SDL call flushes it first. Capacity is kept across frames.

@@ -297,6 +297,7 @@ void Renderer::Impl::DrawCamera(Camera& camera) {
     };
     Current.Commands += Drawer.Draw(Queue, pass, Current.MaskedRuns);
     Current.Bands = std::max(Current.Bands, Drawer.LastBands());
+    Current.HiddenPixels += Drawer.HiddenPixels();
     ++Current.Passes;
     if (target) ++target->Tex()->GetImpl().Version;
 }
@@ -341,6 +342,7 @@ void Renderer::Impl::DrawOverlays() {
     };
     Current.Commands += Drawer.Draw(Queue, pass, Current.MaskedRuns);
     Current.Bands = std::max(Current.Bands, Drawer.LastBands());
+    Current.HiddenPixels += Drawer.HiddenPixels();
     ++Current.Passes;
 }
 

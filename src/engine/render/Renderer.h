@@ -83,6 +83,7 @@ public:
         int MaskedRuns = 0;
         int Bands = 0;      // most horizontal bands one pass of the headless canvas was drawn in
         int GeometryCalls = 0;  // SDL_RenderGeometry calls (batches on a GPU renderer)
+        int64_t HiddenPixels = 0;  // not drawn on the headless canvas: later draws paint them opaque
     };
     const Stats& LastFrameStats() const;
 

@@ -30,6 +30,50 @@ bool IsOpaque(SDL_Surface* surface) {
     return true;
 }
 
+// A large rectangle of fully opaque pixels around the middle of `surface` (ARGB8888):
+// each row's opaque run through the middle column, then rows added above and below while
+// the rectangle they leave grows. Not the largest possible, but found in one pass.
+PixelBox OpaqueCore(SDL_Surface* surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || surface->w <= 0 || surface->h <= 0) return {};
+    const int w = surface->w, h = surface->h, mid = w / 2;
+    auto row = [&](int y) {
+        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
+    };
+    // The opaque run [l, r) of row y through the middle column (empty when it is not opaque).
+    auto run = [&](int y, int& l, int& r) {
+        const uint32_t* px = row(y);
+        l = r = mid;
+        if ((px[mid] >> 24) != 255) return;
+        while (l > 0 && (px[l - 1] >> 24) == 255) --l;
+        r = mid + 1;
+        while (r < w && (px[r] >> 24) == 255) ++r;
+    };
+    int top = h / 2, bottom = top + 1, left = 0, right = 0;
+    run(top, left, right);
+    if (right <= left) return {};
+    PixelBox best{left, top, right, bottom};
+    auto area = [](int l, int r, int t, int b) { return static_cast<int64_t>(std::max(0, r - l)) * (b - t); };
+    while (true) {
+        int ul = 0, ur = 0, dl = 0, dr = 0;
+        if (top > 0) run(top - 1, ul, ur);
+        if (bottom < h) run(bottom, dl, dr);
+        const int64_t up = top > 0 ? area(std::max(left, ul), std::min(right, ur), top - 1, bottom) : -1;
+        const int64_t down = bottom < h ? area(std::max(left, dl), std::min(right, dr), top, bottom + 1) : -1;
+        if (up <= 0 && down <= 0) break;
+        if (up >= down) {
+            --top;
+            left = std::max(left, ul);
+            right = std::min(right, ur);
+        } else {
+            ++bottom;
+            left = std::max(left, dl);
+            right = std::min(right, dr);
+        }
+        if (area(left, right, top, bottom) > area(best.X0, best.X1, best.Y0, best.Y1)) best = {left, top, right, bottom};
+    }
+    return best;
+}
+
 }  // namespace
 
 SDL_Renderer* GpuTexture::LiveRenderer() { return gLiveRenderer; }
@@ -82,6 +126,7 @@ SDL_Texture* Texture::Impl::Upload(SDL_Renderer* renderer, uint64_t epoch, SDL_S
     SDL_UpdateTexture(gpu.Tex, nullptr, surface->pixels, surface->pitch);
     gpu.UploadedVersion = Version;
     gpu.Opaque = IsOpaque(surface);
+    gpu.OpaqueCore = gpu.Opaque ? PixelBox{0, 0, surface->w, surface->h} : OpaqueCore(surface);
     return gpu.Tex;
 }
 
@@ -115,7 +160,7 @@ Texture::Impl::Level* Texture::Impl::Rasterise(int width) {
 }
 
 SDL_Texture* Texture::Impl::Resolve(SDL_Renderer* renderer, uint64_t epoch, float drawnWidth, bool* opaque,
-                                    SDL_Surface** pixels) {
+                                    SDL_Surface** pixels, PixelBox* core) {
     GpuTexture* gpu = nullptr;
     SDL_Texture* tex = nullptr;
     SDL_Surface* source = nullptr;
@@ -148,6 +193,7 @@ SDL_Texture* Texture::Impl::Resolve(SDL_Renderer* renderer, uint64_t epoch, floa
     }
     if (opaque) *opaque = tex && gpu && gpu->Opaque;
     if (pixels) *pixels = tex ? source : nullptr;
+    if (core) *core = tex && gpu ? gpu->OpaqueCore : PixelBox{};
     return tex;
 }
 

@@ -43,9 +43,10 @@ struct Texture::Impl {
 
     // The SDL texture to draw for a quad about `drawnWidth` target pixels wide (null on
     // failure); `opaque` tells whether every pixel of it is fully opaque; `pixels` gets the
-    // surface it was uploaded from (same pixels; null for a render target).
+    // surface it was uploaded from (same pixels; null for a render target); `core` a
+    // rectangle of its pixels that are all opaque (GpuTexture::OpaqueCore).
     SDL_Texture* Resolve(SDL_Renderer* renderer, uint64_t epoch, float drawnWidth, bool* opaque = nullptr,
-                         SDL_Surface** pixels = nullptr);
+                         SDL_Surface** pixels = nullptr, PixelBox* core = nullptr);
     // A target texture (Kind::Target) for the live renderer, created on first use.
     SDL_Texture* ResolveTarget(SDL_Renderer* renderer, uint64_t epoch);
 
