@@ -173,10 +173,19 @@ const Texture* QueueDrawer::Sampled(const DrawCommand& cmd, TexturePtr& hold) {
     return hold ? hold.get() : cmd.Tex;
 }
 
-bool QueueDrawer::Paintable(const DrawCommand& cmd) {
+bool QueueDrawer::Paintable(const DrawCommand& cmd) const {
     TexturePtr hold;
     const Texture* tex = Sampled(cmd, hold);
-    return !tex || tex->GetKind() != Texture::Kind::Target;
+    // A render target is read back to the processor to be painted (the software renderer's
+    // read is a copy); a GPU one stays with SDL.
+    return !tex || tex->GetKind() != Texture::Kind::Target || !_gpu;
+}
+
+SDL_Surface* QueueDrawer::TargetPixels(const DrawCommand& cmd, const Pass& pass) const {
+    TexturePtr hold;
+    const Texture* tex = Sampled(cmd, hold);
+    if (!tex || tex == pass.TargetTexture || tex->GetKind() != Texture::Kind::Target) return nullptr;
+    return tex->GetImpl().TargetPixels(_renderer, _epoch);
 }
 
 void QueueDrawer::AimPainter(const Pass& pass) {
@@ -209,6 +218,7 @@ bool QueueDrawer::Paint(const RenderQueue& queue, const DrawCommand& cmd, const 
         }
         SDL_Surface* pixels = nullptr;
         if (textured && !TextureFor(cmd, pass, (maxX - minX) / std::max(maxU - minU, 1e-4f), nullptr, &pixels)) return true;
+        if (textured && !pixels && !(pixels = TargetPixels(cmd, pass))) return true;
         const PaintImage image = pixels ? PaintImage{static_cast<const uint32_t*>(pixels->pixels), pixels->pitch / 4, pixels->w, pixels->h}
                                         : PaintImage{};
         const engine::PixelBox texels = pixels ? engine::PixelBox{0, 0, pixels->w - 1, pixels->h - 1} : engine::PixelBox{};
@@ -245,6 +255,7 @@ bool QueueDrawer::Paint(const RenderQueue& queue, const DrawCommand& cmd, const 
     const float edge = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
     const float uvW = std::max(std::fabs(cmd.Uv.xMax - cmd.Uv.xMin), 1e-4f);
     if (textured && !TextureFor(cmd, pass, edge / uvW, &opaque, &pixels, &core)) return true;
+    if (textured && !pixels) pixels = TargetPixels(cmd, pass);
     if (textured && !pixels) return false;
     const Rect& uv = cmd.Uv;
     if (pixels && IsAxisAligned(p) && !_painter.InMask() && SoftwareBlit::MatchesSdl()) {
@@ -568,15 +579,6 @@ void QueueDrawer::DrawMaskedRun(const RenderQueue& queue, size_t first, size_t l
 
 bool QueueDrawer::Capture(const RenderQueue& queue, const Texture* tex, const DrawCommand& cmd, bool overView,
                           const Pass& pass, const SDL_Rect& box, std::vector<uint32_t>& out) {
-    FlushBatch();
-    SDL_Texture* scratch = Scratch(pass.Width, pass.Height);
-    if (!scratch) return false;
-    SDL_SetRenderTarget(_renderer, scratch);
-    _clipOn = false;
-    SDL_RenderSetClipRect(_renderer, &box);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-    SDL_RenderFillRect(_renderer, &box);
     DrawCommand c = cmd;
     c.Tex = tex;
     c.Mat = nullptr;
@@ -596,6 +598,16 @@ bool QueueDrawer::Capture(const RenderQueue& queue, const Texture* tex, const Dr
         c.Uv = {cmd.Uv.xMin <= cmd.Uv.xMax ? 0.0f : 1.0f, cmd.Uv.yMin <= cmd.Uv.yMax ? 0.0f : 1.0f,
                 cmd.Uv.xMin <= cmd.Uv.xMax ? 1.0f : 0.0f, cmd.Uv.yMin <= cmd.Uv.yMax ? 1.0f : 0.0f};
     }
+    if (!_gpu && SoftwareBlit::Enabled() && CaptureOnProcessor(queue, c, pass, box, out)) return true;
+    FlushBatch();
+    SDL_Texture* scratch = Scratch(pass.Width, pass.Height);
+    if (!scratch) return false;
+    SDL_SetRenderTarget(_renderer, scratch);
+    _clipOn = false;
+    SDL_RenderSetClipRect(_renderer, &box);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderFillRect(_renderer, &box);
     Pass inScratch = pass;
     inScratch.Target = scratch;
     inScratch.Direct = nullptr;
@@ -607,6 +619,50 @@ bool QueueDrawer::Capture(const RenderQueue& queue, const Texture* tex, const Dr
     return SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, out.data(), box.w * 4) == 0;
 }
 
+// The canvas's own steps draw the capture straight into `out`, a transparent image of the
+// box (the pass moved so that the box's corner is its origin): the same blend onto
+// transparent black as SDL's, without a trip through its triangle filler and a read-back.
+bool QueueDrawer::CaptureOnProcessor(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass,
+                                     const SDL_Rect& box, std::vector<uint32_t>& out) {
+    FlushPainter();
+    out.assign(static_cast<size_t>(box.w) * box.h, 0);
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), box.w, box.h, 32, box.w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!image) return false;
+    Pass inBox = pass;
+    inBox.Target = nullptr;
+    inBox.Direct = image;
+    inBox.Width = box.w;
+    inBox.Height = box.h;
+    inBox.ToPixels.tx -= static_cast<float>(box.x);
+    inBox.ToPixels.ty -= static_cast<float>(box.y);
+    inBox.ClearTo.reset();
+    const bool painted = Paint(queue, cmd, inBox);
+    _painter.Flush();
+    // Forgotten, so that the next pass aims the painter afresh even at a buffer reusing these pixels.
+    _painter.SetTarget(nullptr, 0, 0, 0);
+    SDL_FreeSurface(image);
+    return painted;
+}
+
+namespace {
+
+// Straight colour of a premultiplied channel: round(c * 255 / a), at most 255, by table.
+struct Unpremultiply {
+    uint8_t Table[256][256];
+    Unpremultiply() {
+        for (int a = 0; a < 256; ++a)
+            for (int c = 0; c < 256; ++c)
+                Table[a][c] = a == 0 ? 0 : static_cast<uint8_t>(std::min(255, (c * 255 + a / 2) / a));
+    }
+    uint32_t operator()(uint32_t a, uint32_t c) const { return Table[a][c]; }
+};
+const Unpremultiply& Straight() {
+    static const Unpremultiply table;
+    return table;
+}
+
+}  // namespace
+
 void QueueDrawer::DrawLayered(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass) {
     SDL_Rect box;
     if (!PixelBox(queue, cmd, pass, box)) return;
@@ -615,54 +671,90 @@ void QueueDrawer::DrawLayered(const RenderQueue& queue, const DrawCommand& cmd, 
     const Material& mat = *cmd.Mat;
     const Color m = mat.GetColor(Material::COLOR);
     const Color tint{cmd.Tint.r * m.r, cmd.Tint.g * m.g, cmd.Tint.b * m.b, cmd.Tint.a * m.a};
+    const bool white = tint.r == 1 && tint.g == 1 && tint.b == 1 && tint.a == 1;
+    // Alpha layers are laid over each other here and reach the target as one image; an
+    // additive draw adds each layer to the target on its own.
+    const bool merge = cmd.Blend == BlendMode::Alpha;
     bool needShape = false;
     for (const auto& layer : mat.Layers()) needShape = needShape || layer.ClipToShape;
     const bool haveShape = needShape && cmd.Tex && Capture(queue, cmd.Tex, cmd, false, pass, box, _shape);
     const uint8_t* coverage = nullptr;
     if (cmd.Mask != MaskInteraction::None) coverage = pass.Coverage().data();
     const bool inside = cmd.Mask == MaskInteraction::VisibleInsideMask;
+    const size_t count = static_cast<size_t>(box.w) * box.h;
+    const Unpremultiply& straight = Straight();
+    if (merge) _merged.assign(count, 0);
+    bool drawn = false;
     for (const auto& layer : mat.Layers()) {
         TexturePtr held = layer.Texture.empty() ? nullptr : mat.GetTexture(layer.Texture);
         const Texture* tex = layer.Texture.empty() ? cmd.Tex : held.get();
         if (!tex || tex == pass.TargetTexture) continue;
         TexturePtr maskTex = layer.Mask.empty() ? nullptr : mat.GetTexture(layer.Mask);
         if (!layer.Mask.empty() && (!maskTex || maskTex.get() == pass.TargetTexture)) continue;  // nothing lets it through
-        if (!Capture(queue, tex, cmd, layer.TextureSpace == MaterialLayer::Space::View, pass, box, _layer)) continue;
         if (maskTex && !Capture(queue, maskTex.get(), cmd, layer.MaskSpace == MaterialLayer::Space::View, pass, box, _mask))
             continue;
-        _pixels.resize(_layer.size());
+        if (!Capture(queue, tex, cmd, layer.TextureSpace == MaterialLayer::Space::View, pass, box, _layer)) continue;
+        const bool shaped = layer.ClipToShape && haveShape;
+        if (!merge) _pixels.assign(count, 0);
         for (int y = 0; y < box.h; ++y) {
             const uint8_t* cov = coverage ? coverage + static_cast<size_t>(box.y + y) * pass.Width + box.x : nullptr;
             for (int x = 0; x < box.w; ++x) {
                 const size_t i = static_cast<size_t>(y) * box.w + x;
                 const uint32_t px = _layer[i];
-                uint32_t a = px >> 24;
-                if (a == 0 || (cov && (cov[x] != 0) != inside)) {
-                    _pixels[i] = 0;
+                const uint32_t a = px >> 24;
+                if (a == 0 || (cov && (cov[x] != 0) != inside)) continue;
+                // This layer's alpha: its own, through its mask and the drawing's shape.
+                uint32_t cover = 255 * 255;
+                if (maskTex) cover = cover / 255 * (_mask[i] >> 24);
+                if (shaped) cover = cover / 255 * (_shape[i] >> 24);
+                if (cover == 0) continue;
+                uint32_t r = straight(a, (px >> 16) & 255u), g = straight(a, (px >> 8) & 255u), b = straight(a, px & 255u);
+                uint32_t fa = (a * cover + 255 * 255 / 2) / (255 * 255);
+                if (!white) {
+                    auto to8 = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
+                    r = to8(static_cast<float>(r) * tint.r);
+                    g = to8(static_cast<float>(g) * tint.g);
+                    b = to8(static_cast<float>(b) * tint.b);
+                    fa = to8(static_cast<float>(fa) * tint.a);
+                }
+                if (fa == 0) continue;
+                if (!merge) {
+                    _pixels[i] = (fa << 24) | (r << 16) | (g << 8) | b;
                     continue;
                 }
-                float r = static_cast<float>((px >> 16) & 255u) * 255.0f / a;
-                float g = static_cast<float>((px >> 8) & 255u) * 255.0f / a;
-                float b = static_cast<float>(px & 255u) * 255.0f / a;
-                float fa = static_cast<float>(a) * tint.a;
-                if (maskTex) fa *= static_cast<float>(_mask[i] >> 24) / 255.0f;
-                if (layer.ClipToShape && haveShape) fa *= static_cast<float>(_shape[i] >> 24) / 255.0f;
-                auto to8 = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
-                _pixels[i] = (to8(fa) << 24) | (to8(r * tint.r) << 16) | (to8(g * tint.g) << 8) | to8(b * tint.b);
+                // Over what the layers before left (premultiplied).
+                const uint32_t under = _merged[i], keep = 255 - fa;
+                auto over = [&](uint32_t c, uint32_t below) { return (c * fa + below * keep + 127) / 255; };
+                _merged[i] = (over(255, under >> 24) << 24) | (over(r, (under >> 16) & 255u) << 16) |
+                             (over(g, (under >> 8) & 255u) << 8) | over(b, under & 255u);
             }
         }
-        SDL_SetRenderTarget(_renderer, pass.Target);
-        SDL_Texture* stream = Stream(pass.Width, pass.Height);
-        if (!stream) return;
-        const SDL_Rect at{0, 0, box.w, box.h};
-        SDL_UpdateTexture(stream, &at, _pixels.data(), box.w * 4);
-        if (cmd.Clip) ApplyClip(cmd, pass);
-        SDL_SetTextureBlendMode(stream, ToSdl(cmd.Blend));
-        SDL_RenderCopy(_renderer, stream, &at, &box);
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        _clipOn = false;
+        drawn = true;
+        if (!merge) BlendOnto(cmd, pass, box, _pixels);
+    }
+    if (merge && drawn) {
+        for (uint32_t& px : _merged) {
+            const uint32_t a = px >> 24;
+            px = a == 0 ? 0 : (a << 24) | (straight(a, (px >> 16) & 255u) << 16) | (straight(a, (px >> 8) & 255u) << 8) |
+                                  straight(a, px & 255u);
+        }
+        BlendOnto(cmd, pass, box, _merged);
     }
     SDL_SetRenderTarget(_renderer, pass.Target);
+}
+
+// Lays a straight-alpha image of the box over the pass with the command's blend and clip.
+void QueueDrawer::BlendOnto(const DrawCommand& cmd, const Pass& pass, const SDL_Rect& box, const std::vector<uint32_t>& image) {
+    SDL_SetRenderTarget(_renderer, pass.Target);
+    SDL_Texture* stream = Stream(pass.Width, pass.Height);
+    if (!stream) return;
+    const SDL_Rect at{0, 0, box.w, box.h};
+    SDL_UpdateTexture(stream, &at, image.data(), box.w * 4);
+    if (cmd.Clip) ApplyClip(cmd, pass);
+    SDL_SetTextureBlendMode(stream, ToSdl(cmd.Blend));
+    SDL_RenderCopy(_renderer, stream, &at, &box);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipOn = false;
 }
 
 int QueueDrawer::Draw(const RenderQueue& queue, const Pass& pass, int& maskedRuns) {

@@ -63,10 +63,13 @@ private:
     void DrawMaskedRun(const RenderQueue& queue, size_t first, size_t last, const Pass& pass);
     // A draw with a layered material, composited on the processor inside its pixel box.
     void DrawLayered(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass);
+    void BlendOnto(const DrawCommand& cmd, const Pass& pass, const SDL_Rect& box, const std::vector<uint32_t>& image);
     // Draws `tex` with the geometry of `cmd` (or over the whole view) alone into the
     // scratch and reads the box back (premultiplied ARGB).
     bool Capture(const RenderQueue& queue, const Texture* tex, const DrawCommand& cmd, bool overView, const Pass& pass,
                  const SDL_Rect& box, std::vector<uint32_t>& out);
+    bool CaptureOnProcessor(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass, const SDL_Rect& box,
+                            std::vector<uint32_t>& out);
     // `core`: a rectangle of the picture's texels that are all opaque (may be empty).
     SDL_Texture* TextureFor(const DrawCommand& cmd, const Pass& pass, float drawnWidth, bool* opaque = nullptr,
                             SDL_Surface** pixels = nullptr, engine::PixelBox* core = nullptr) const;
@@ -85,13 +88,15 @@ private:
 
     // The canvas's own steps: true when the pass draws into the headless canvas's pixels.
     bool Painting(const Pass& pass) const;
-    // Adds the command's steps; false when only SDL can draw it (it samples a render target).
+    // Adds the command's steps; false when only SDL can draw it (it samples a GPU render target).
     bool Paint(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass);
     void FlushPainter();
     // Points the painter at the pass's canvas pixels (before any step of the pass).
     void AimPainter(const Pass& pass);
     static const Texture* Sampled(const DrawCommand& cmd, TexturePtr& hold);
-    static bool Paintable(const DrawCommand& cmd);
+    bool Paintable(const DrawCommand& cmd) const;
+    // The pixels of the render target a command samples, read back (null for other textures).
+    SDL_Surface* TargetPixels(const DrawCommand& cmd, const Pass& pass) const;
 
     // SDL drawing: triangles, a convex polygon cut to `box` first, the blend of a draw.
     void Geometry(SDL_Texture* tex, BlendMode blend, const SDL_Vertex* vertices, int count, const int* indices,
@@ -108,7 +113,7 @@ private:
     GpuTexture _scratch, _stream;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
-    std::vector<uint32_t> _pixels, _shape, _layer, _mask;
+    std::vector<uint32_t> _pixels, _shape, _layer, _mask, _merged;
     bool _clipOn = false;
     CanvasPainter _painter;
     int _lastBands = 0;

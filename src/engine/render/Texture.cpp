@@ -92,8 +92,9 @@ void GpuTexture::Release() {
 }
 
 Texture::Impl::~Impl() {
-    if (Surface || !Levels.empty()) QueueDrawer::FlushDrawing();
+    if (Surface || Readback || !Levels.empty()) QueueDrawer::FlushDrawing();
     if (Surface) SDL_FreeSurface(Surface);
+    if (Readback) SDL_FreeSurface(Readback);
     for (auto& [w, level] : Levels)
         if (level->Surface) SDL_FreeSurface(level->Surface);
 }
@@ -218,6 +219,30 @@ SDL_Texture* Texture::Impl::ResolveTarget(SDL_Renderer* renderer, uint64_t epoch
     SDL_RenderClear(renderer);
     SDL_SetRenderTarget(renderer, previous);
     return Gpu.Tex;
+}
+
+SDL_Surface* Texture::Impl::TargetPixels(SDL_Renderer* renderer, uint64_t epoch) {
+    SDL_Texture* tex = ResolveTarget(renderer, epoch);
+    if (!tex) return nullptr;
+    if (Readback && ReadbackVersion == Version && ReadbackEpoch == epoch) return Readback;
+    QueueDrawer::FlushDrawing();  // canvas steps not yet drawn may read the pixels replaced here
+    if (!Readback) Readback = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!Readback) {
+        spdlog::error("Render target '{}': no {}x{} surface to read into: {}", Name, Width, Height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, tex);
+    const int rc = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, Readback->pixels, Readback->pitch);
+    SDL_SetRenderTarget(renderer, previous);
+    if (rc != 0) {
+        spdlog::error("Render target '{}': read-back failed: {}", Name, SDL_GetError());
+        ReadbackVersion = 0;
+        return nullptr;
+    }
+    ReadbackVersion = Version;
+    ReadbackEpoch = epoch;
+    return Readback;
 }
 
 Texture::Texture(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}

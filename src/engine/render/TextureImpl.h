@@ -36,6 +36,11 @@ struct Texture::Impl {
     std::map<int, int> WidthRequests;
     static constexpr int EXACT_AFTER = 3;
 
+    // Target: the last read-back of its pixels; current while ReadbackVersion is Version and
+    // ReadbackEpoch the live renderer's (a new renderer starts the target afresh).
+    SDL_Surface* Readback = nullptr;
+    uint64_t ReadbackVersion = 0, ReadbackEpoch = 0;
+
     Impl() = default;
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
@@ -49,6 +54,9 @@ struct Texture::Impl {
                          SDL_Surface** pixels = nullptr, PixelBox* core = nullptr);
     // A target texture (Kind::Target) for the live renderer, created on first use.
     SDL_Texture* ResolveTarget(SDL_Renderer* renderer, uint64_t epoch);
+    // A render target's pixels on the processor (ARGB8888), for the canvas's own steps and
+    // the layered draws; read back again only after the target changed (Version).
+    SDL_Surface* TargetPixels(SDL_Renderer* renderer, uint64_t epoch);
 
     // The raster width used for a drawn width (vector pictures), from a fixed ladder.
     int BucketWidth(float drawnWidth) const;
