@@ -337,7 +337,92 @@ void DrawManager::SetPattern(int index) {
 
 // ---------------------------------------------------------------- the finger
 
-void DrawManager::Update() { HandlePointer(); }
+void DrawManager::Update() {
+    _compositeVersionAtUpdate = _combineTexture ? _combineTexture->Tex()->Version() : 0;
+    _compositeLimited = false;
+    HandlePointer();
+}
+
+void DrawManager::LateUpdate() { LimitCompositeRedraw(); }
+
+// ---------------------------------------------------------------- the composite's redraw
+
+namespace {
+
+struct LookHash {
+    uint64_t Value = 1469598103934665603ull;
+    template <class T> void Add(const T& v) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
+        for (size_t i = 0; i < sizeof(T); ++i) Value = (Value ^ bytes[i]) * 1099511628211ull;
+    }
+};
+
+void AddNodeLook(LookHash& h, const engine::Node& n) {
+    h.Add(n.ActiveInHierarchy());
+    const engine::Vec3 p = n.Position(), s = n.LossyScale();
+    h.Add(p.x), h.Add(p.y), h.Add(s.x), h.Add(s.y), h.Add(n.Rotation()), h.Add(n.Layer());
+    if (const auto* r = n.GetComponent<engine::SpriteRenderer>()) {
+        const engine::Color c = r->GetColor();
+        h.Add(r->Enabled()), h.Add(r->GetSprite().get()), h.Add(r->GetMaterial().get()), h.Add(r->SortingOrder());
+        h.Add(c.r), h.Add(c.g), h.Add(c.b), h.Add(c.a);
+    }
+}
+
+}  // namespace
+
+// Everything the texture camera's picture depends on except the paint target: the dress and
+// the bake view as drawn, both materials, the camera's framing and the wipes of the paint.
+uint64_t DrawManager::CompositeLook() const {
+    LookHash h;
+    h.Add(_materialDraw ? _materialDraw->Version() : 0);
+    h.Add(_materialOntop ? _materialOntop->Version() : 0);
+    h.Add(_wipes);
+    if (const engine::Camera* c = _cameraTexture.Get()) {
+        const engine::Vec3 p = c->GetNode().Position();
+        h.Add(c->OrthographicSize), h.Add(p.x), h.Add(p.y), h.Add(c->CullingMask);
+    }
+    if (const DressDrawable* dress = _currentDress.Get()) {
+        h.Add(dress);
+        dress->GetNode().VisitSubtree([&h](const engine::Node& n) { AddNodeLook(h, n); });
+    }
+    if (const engine::SpriteRenderer* b = _bakeView.Get()) AddNodeLook(h, b->GetNode());
+    return h.Value;
+}
+
+// While only the brush paints, the composite changes only under it: the texture camera
+// redraws that box alone (or nothing while the brush is away). Any other change (a bake, a
+// colour, the mask's part, a template, the framing) redraws it whole.
+void DrawManager::LimitCompositeRedraw() {
+    engine::Camera* cam = _cameraTexture.Get();
+    const bool drawing = cam && cam->IsActiveAndEnabled() && _combineTexture;
+    const uint64_t look = drawing ? CompositeLook() : 0;
+    const std::optional<engine::Rect> brush = drawing ? BrushPixels() : std::nullopt;
+    const bool sameLook = drawing && _redrawLook && *_redrawLook == look;
+    _redrawLook = drawing ? std::optional<uint64_t>(look) : std::nullopt;
+    if (!sameLook) {
+        _lastBrushPixels = brush;
+        return;
+    }
+    engine::Rect area{0, 0, 0, 0};
+    if (brush) area = *brush;
+    if (_lastBrushPixels) area = brush ? area.Union(*_lastBrushPixels) : *_lastBrushPixels;
+    _lastBrushPixels = brush;
+    _combineTexture->LimitNextDraw(area);
+    _compositeLimited = true;
+}
+
+// The brush's box in the composite's pixels (top-left origin), a pixel wider on each side;
+// nothing while it is hidden.
+std::optional<engine::Rect> DrawManager::BrushPixels() const {
+    const engine::SpriteRenderer* b = _brush.Get();
+    const engine::Camera* cam = _cameraTexture.Get();
+    if (!b || !cam || !b->IsActiveAndEnabled() || !b->GetSprite()) return std::nullopt;
+    const engine::Rect world = b->Bounds(), view = cam->WorldRect();
+    if (view.Width() <= 0 || view.Height() <= 0) return std::nullopt;
+    const float sx = COMBINE_SIZE / view.Width(), sy = COMBINE_SIZE / view.Height();
+    return engine::Rect{(world.xMin - view.xMin) * sx - 1, (view.yMax - world.yMax) * sy - 1,
+                        (world.xMax - view.xMin) * sx + 1, (view.yMax - world.yMin) * sy + 1};
+}
 
 void DrawManager::HandlePointer() {
     if (IsSaveImage) return;
@@ -447,7 +532,7 @@ engine::Routine DrawManager::BakeRoutine(int index, Callback callback, Ticket ti
     if (!IsCurrent(ticket)) {
         ++_bakesDiscarded;
     } else if (!IsSaveImage) {
-        ApplyBake(CaptureComposite(COMBINE_SIZE), index);
+        ApplyBake(CaptureComposite(COMBINE_SIZE, CompositeDrawnThisFrame()), index);
     }
     if (callback && IsSameSession(ticket)) callback();
 }
@@ -462,16 +547,27 @@ void DrawManager::ApplyBake(const engine::TexturePtr& texture, int index) {
     WipePaint();
 }
 
-engine::TexturePtr DrawManager::CaptureComposite(int side) {
+// At the end of a frame whose drawing included the texture camera (whole, or only where the
+// brush painted), the composite already shows the dress as it is: nothing between the
+// drawing and the end-of-frame routines changes it (a bake or save started meanwhile
+// supersedes this one).
+bool DrawManager::CompositeDrawnThisFrame() const {
+    const engine::Camera* cam = _cameraTexture.Get();
+    return cam && cam->IsActiveAndEnabled() && _combineTexture &&
+           (_compositeLimited || _combineTexture->Tex()->Version() != _compositeVersionAtUpdate);
+}
+
+engine::TexturePtr DrawManager::CaptureComposite(int side, bool drawn) {
     engine::Camera* cam = _cameraTexture.Get();
     engine::Renderer* renderer = engine::Renderer::Current();
     if (!cam || !renderer || !_combineTexture) return nullptr;
-    renderer->RenderCamera(*cam);
+    if (!drawn) renderer->RenderCamera(*cam);
     const int offset = (COMBINE_SIZE - side) / 2;
     return _combineTexture->CopyToTexture(offset, offset, side, side, "DressBake");
 }
 
 void DrawManager::WipePaint() {
+    ++_wipes;
     if (_renderDraw) _renderDraw->Clear(engine::Color::Clear());
 }
 

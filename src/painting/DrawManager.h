@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     template <class B> static void Describe(B& c) {
@@ -164,8 +166,13 @@ private:
     void Screenshot(int index, Callback callback);
     engine::Routine BakeRoutine(int index, Callback callback, Ticket ticket);
     engine::Routine SaveRoutine(SaveCallback callback, Ticket ticket);
-    // Renders the composite now and copies a centred square of it.
-    engine::TexturePtr CaptureComposite(int side);
+    // Copies a centred square of the composite, rendered first unless `drawn` (it already
+    // shows the dress as it is).
+    engine::TexturePtr CaptureComposite(int side, bool drawn = false);
+    bool CompositeDrawnThisFrame() const;
+    uint64_t CompositeLook() const;
+    void LimitCompositeRedraw();
+    std::optional<engine::Rect> BrushPixels() const;
     void ApplyBake(const engine::TexturePtr& texture, int index);
     void SetPattern(int index);
     void WipePaint();
@@ -213,6 +220,15 @@ private:
     int _index = 0;
     int _indexBrush = -1;                   // -1: no colour chosen yet in this run
     Configs::SOUND_TYPE _tempSound = Configs::SOUND_TYPE::SPRAY;
+    // The composite's version when this frame's Update ran: a newer one at the end of the
+    // frame means this frame's drawing has rendered it.
+    uint64_t _compositeVersionAtUpdate = 0;
+    // What the composite was last drawn from (CompositeLook), while the texture camera draws;
+    // unchanged from one frame to the next, only the brush's boxes need drawing again.
+    std::optional<uint64_t> _redrawLook;
+    std::optional<engine::Rect> _lastBrushPixels;
+    uint64_t _wipes = 0;  // paint target wipes so far
+    bool _compositeLimited = false;  // this frame's composite drawing was limited to the brush
     uint64_t _generation = 0;
     uint64_t _session = 0;
     int _bakesStarted = 0;

@@ -188,3 +188,40 @@ TEST_F(DrawManagerTest, APressOnAnotherPartMovesTheMaskOnlyAfterTheBake) {
 }
 
 }  // namespace
+
+// While only the brush paints, the texture camera redraws just the boxes it painted: the
+// composite must come out exactly as a whole redraw of the same state would make it, through
+// a stroke over two parts, a colour change (a bake) and strokes after it.
+TEST_F(DrawManagerTest, RedrawingOnlyUnderTheBrushGivesTheWholeRedrawsPicture) {
+    OpenScreen();
+    engine::Node* camNode = draw->GetNode().Find("CameraTexture");
+    ASSERT_NE(camNode, nullptr);
+    engine::Camera* textureCamera = camNode->GetComponent<engine::Camera>();
+    ASSERT_NE(textureCamera, nullptr);
+    auto expectSameAsWholeRedraw = [&](const char* when) {
+        const auto limited = draw->CombineTarget()->ReadPixels();
+        renderer->RenderCamera(*textureCamera);
+        const auto whole = draw->CombineTarget()->ReadPixels();
+        ASSERT_EQ(limited.size(), whole.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) differing += limited[i] != whole[i];
+        EXPECT_EQ(differing, 0u) << when;
+    };
+    const engine::Vec2 skirt = PartCentre("Skirt"), bodice = PartCentre("Bodice");
+    Frames(3);
+    expectSameAsWholeRedraw("at rest");
+    _finger = skirt + engine::Vec2{-0.4f, 0};
+    Press(_finger);
+    MoveTo(skirt + engine::Vec2{0.4f, -0.2f}, 8);
+    MoveTo(bodice, 6);
+    expectSameAsWholeRedraw("during the first stroke");
+    Release();
+    Frames(2);
+    expectSameAsWholeRedraw("after the finger lifted");
+    draw->OnClickColor(4);
+    Frames(2);
+    Stroke(bodice + engine::Vec2{-0.2f, 0}, bodice + engine::Vec2{0.2f, 0.1f});
+    Stroke(skirt, skirt + engine::Vec2{0, -0.5f});
+    expectSameAsWholeRedraw("after a bake and two more strokes");
+    EXPECT_GT(draw->PaintedFraction(), 0.0f);
+}

@@ -190,3 +190,46 @@ TEST_F(RenderFixture, ShippedSvgSpritesLoadAndDraw) {
     for (size_t i = 3; i < px.size(); i += 4) opaque += px[i] > 128;
     EXPECT_GT(opaque, 8);
 }
+
+// A camera may redraw only part of its target: the rest keeps what the last drawing left, an
+// empty area draws nothing (the version stays), and the limit holds for one drawing only.
+TEST_F(RenderFixture, ALimitedRedrawChangesOnlyItsArea) {
+    auto* sprite = AddSprite(Solid(Color{1, 0, 0, 1}, 16), {0, 0, 0});  // covers the whole view
+    world.Tick();
+    ASSERT_EQ(At(12, 12).r, 255);
+    sprite->SetSprite(Solid(Color{0, 1, 0, 1}, 16));
+    target->LimitNextDraw({0, 0, 8, 16});  // the left half
+    world.Tick();
+    EXPECT_EQ(At(3, 12).g, 255);
+    EXPECT_EQ(At(12, 12).r, 255);
+    EXPECT_EQ(At(12, 12).g, 0);
+    const uint64_t version = target->Tex()->Version();
+    sprite->SetSprite(Solid(Color{0, 0, 1, 1}, 16));
+    target->LimitNextDraw({5, 5, 5, 9});
+    world.Tick();
+    EXPECT_EQ(At(5, 6).g, 255);
+    EXPECT_EQ(target->Tex()->Version(), version);
+    world.Tick();
+    EXPECT_EQ(At(3, 12).b, 255);
+    EXPECT_EQ(At(12, 12).b, 255);
+}
+
+// The headless canvas draws a render target from a copy of its pixels: the copy follows every
+// change of the target, or the screen would show an old picture of it.
+TEST_F(RenderFixture, TheCanvasShowsARenderTargetAsItIsNow) {
+    auto* painted = AddSprite(Solid(Color{1, 0, 0, 1}, 16), {0, 0, 0});
+    auto* screenCamNode = world.CreateNode("ScreenCam");
+    screenCamNode->SetPosition({10, 0, -10});
+    screenCamNode->AddComponent<Camera>()->OrthographicSize = 1;
+    AddSprite(Sprite::Create(target->Tex(), 8), {10, 0, 0});
+    world.Tick();
+    EXPECT_EQ(renderer->CanvasPixel(8, 8).r, 1.0f);
+    painted->SetSprite(Solid(Color{0, 0, 1, 1}, 16));
+    world.Tick();
+    EXPECT_EQ(renderer->CanvasPixel(8, 8).b, 1.0f);
+    EXPECT_EQ(renderer->CanvasPixel(8, 8).r, 0.0f);
+    target->Clear(Color::Clear());
+    camera->SetEnabled(false);
+    world.Tick();
+    EXPECT_EQ(renderer->CanvasPixel(8, 8).b, 0.0f);
+}

@@ -54,6 +54,10 @@ bool IsAxisAligned(const SDL_FPoint p[4]) {
 
 }  // namespace
 
+QueueDrawer::~QueueDrawer() {
+    if (_captureImage) SDL_FreeSurface(_captureImage);
+}
+
 void QueueDrawer::SetRenderer(SDL_Renderer* renderer, uint64_t epoch) {
     _renderer = renderer;
     _epoch = epoch;
@@ -107,18 +111,19 @@ bool QueueDrawer::PixelBox(const RenderQueue& queue, const DrawCommand& cmd, con
         x0 = std::max(x0, std::min(a.x, b.x)); x1 = std::min(x1, std::max(a.x, b.x));
         y0 = std::max(y0, std::min(a.y, b.y)); y1 = std::min(y1, std::max(a.y, b.y));
     }
-    const int ix0 = std::max(0, static_cast<int>(std::floor(x0)));
-    const int iy0 = std::max(0, static_cast<int>(std::floor(y0)));
-    const int ix1 = std::min(pass.Width, static_cast<int>(std::ceil(x1)));
-    const int iy1 = std::min(pass.Height, static_cast<int>(std::ceil(y1)));
+    const SDL_Rect in = pass.Limit ? *pass.Limit : SDL_Rect{0, 0, pass.Width, pass.Height};
+    const int ix0 = std::max(in.x, static_cast<int>(std::floor(x0)));
+    const int iy0 = std::max(in.y, static_cast<int>(std::floor(y0)));
+    const int ix1 = std::min(in.x + in.w, static_cast<int>(std::ceil(x1)));
+    const int iy1 = std::min(in.y + in.h, static_cast<int>(std::ceil(y1)));
     if (ix1 <= ix0 || iy1 <= iy0) return false;
     out = {ix0, iy0, ix1 - ix0, iy1 - iy0};
     return true;
 }
 
 SDL_Rect QueueDrawer::ClipPixels(const DrawCommand& cmd, const Pass& pass) const {
-    SDL_Rect r{0, 0, pass.Width, pass.Height};
-    if (!cmd.Clip) return r;
+    const SDL_Rect whole = pass.Limit ? *pass.Limit : SDL_Rect{0, 0, pass.Width, pass.Height};
+    if (!cmd.Clip) return whole;
     const Vec2 a = pass.ToPixels.Apply({cmd.ClipRect.xMin, cmd.ClipRect.yMin});
     const Vec2 b = pass.ToPixels.Apply({cmd.ClipRect.xMax, cmd.ClipRect.yMax});
     // Rounded to whole pixels and kept inside the target (NaN keeps nothing).
@@ -128,7 +133,11 @@ SDL_Rect QueueDrawer::ClipPixels(const DrawCommand& cmd, const Pass& pass) const
     };
     const int x0 = px(std::min(a.x, b.x), pass.Width), x1 = px(std::max(a.x, b.x), pass.Width);
     const int y0 = px(std::min(a.y, b.y), pass.Height), y1 = px(std::max(a.y, b.y), pass.Height);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (!pass.Limit) return r;
+    SDL_Rect inside{0, 0, 0, 0};
+    SDL_IntersectRect(&r, &whole, &inside);
+    return inside;
 }
 
 bool QueueDrawer::ApplyClip(const DrawCommand& cmd, const Pass& pass) {
@@ -619,28 +628,33 @@ bool QueueDrawer::Capture(const RenderQueue& queue, const Texture* tex, const Dr
     return SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, out.data(), box.w * 4) == 0;
 }
 
-// The canvas's own steps draw the capture straight into `out`, a transparent image of the
-// box (the pass moved so that the box's corner is its origin): the same blend onto
-// transparent black as SDL's, without a trip through its triangle filler and a read-back.
+// The canvas's own steps draw the capture into a transparent image of the pass's size,
+// limited to the box, which is then copied out: the same blend onto transparent black as
+// SDL's, without a trip through its triangle filler and a read-back. The pass keeps its own
+// coordinates, so a pixel comes out the same whatever box it is captured in.
 bool QueueDrawer::CaptureOnProcessor(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass,
                                      const SDL_Rect& box, std::vector<uint32_t>& out) {
     FlushPainter();
-    out.assign(static_cast<size_t>(box.w) * box.h, 0);
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), box.w, box.h, 32, box.w * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!image) return false;
+    if (!_captureImage || _captureImage->w < pass.Width || _captureImage->h < pass.Height) {
+        if (_captureImage) SDL_FreeSurface(_captureImage);
+        _captureImage = SDL_CreateRGBSurfaceWithFormat(0, pass.Width, pass.Height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!_captureImage) return false;
+    }
+    const int pitch = _captureImage->pitch / 4;
+    auto* pixels = static_cast<uint32_t*>(_captureImage->pixels);
+    for (int y = box.y; y < box.y + box.h; ++y) std::fill_n(pixels + static_cast<size_t>(y) * pitch + box.x, box.w, 0u);
     Pass inBox = pass;
     inBox.Target = nullptr;
-    inBox.Direct = image;
-    inBox.Width = box.w;
-    inBox.Height = box.h;
-    inBox.ToPixels.tx -= static_cast<float>(box.x);
-    inBox.ToPixels.ty -= static_cast<float>(box.y);
+    inBox.Direct = _captureImage;
     inBox.ClearTo.reset();
+    inBox.Limit = box;
     const bool painted = Paint(queue, cmd, inBox);
     _painter.Flush();
-    // Forgotten, so that the next pass aims the painter afresh even at a buffer reusing these pixels.
+    // Forgotten, so that the next pass aims the painter afresh.
     _painter.SetTarget(nullptr, 0, 0, 0);
-    SDL_FreeSurface(image);
+    out.resize(static_cast<size_t>(box.w) * box.h);
+    for (int y = 0; y < box.h; ++y)
+        std::copy_n(pixels + static_cast<size_t>(box.y + y) * pitch + box.x, box.w, out.data() + static_cast<size_t>(y) * box.w);
     return painted;
 }
 
@@ -693,14 +707,24 @@ void QueueDrawer::DrawLayered(const RenderQueue& queue, const DrawCommand& cmd, 
         if (!layer.Mask.empty() && (!maskTex || maskTex.get() == pass.TargetTexture)) continue;  // nothing lets it through
         if (maskTex && !Capture(queue, maskTex.get(), cmd, layer.MaskSpace == MaterialLayer::Space::View, pass, box, _mask))
             continue;
-        if (!Capture(queue, tex, cmd, layer.TextureSpace == MaterialLayer::Space::View, pass, box, _layer)) continue;
+        // Only where the mask lets something through (paint since the last wipe is often a
+        // small part of the box, or none at all).
+        SDL_Rect area{0, 0, box.w, box.h};
+        if (maskTex && !MaskBounds(_mask, box.w, box.h, area)) continue;
+        // The drawing's own look over its own shape is the shape capture itself.
+        const bool ownLook = tex == cmd.Tex && layer.TextureSpace == MaterialLayer::Space::Sprite && haveShape;
+        const SDL_Rect part{box.x + area.x, box.y + area.y, area.w, area.h};
+        if (!ownLook && !Capture(queue, tex, cmd, layer.TextureSpace == MaterialLayer::Space::View, pass, part, _layer))
+            continue;
+        const std::vector<uint32_t>& look = ownLook ? _shape : _layer;
+        const int lookPitch = ownLook ? box.w : area.w, lookX = ownLook ? 0 : area.x, lookY = ownLook ? 0 : area.y;
         const bool shaped = layer.ClipToShape && haveShape;
         if (!merge) _pixels.assign(count, 0);
-        for (int y = 0; y < box.h; ++y) {
+        for (int y = area.y; y < area.y + area.h; ++y) {
             const uint8_t* cov = coverage ? coverage + static_cast<size_t>(box.y + y) * pass.Width + box.x : nullptr;
-            for (int x = 0; x < box.w; ++x) {
+            for (int x = area.x; x < area.x + area.w; ++x) {
                 const size_t i = static_cast<size_t>(y) * box.w + x;
-                const uint32_t px = _layer[i];
+                const uint32_t px = look[static_cast<size_t>(y - lookY) * lookPitch + (x - lookX)];
                 const uint32_t a = px >> 24;
                 if (a == 0 || (cov && (cov[x] != 0) != inside)) continue;
                 // This layer's alpha: its own, through its mask and the drawing's shape.
@@ -708,6 +732,10 @@ void QueueDrawer::DrawLayered(const RenderQueue& queue, const DrawCommand& cmd, 
                 if (maskTex) cover = cover / 255 * (_mask[i] >> 24);
                 if (shaped) cover = cover / 255 * (_shape[i] >> 24);
                 if (cover == 0) continue;
+                if (white && merge && a == 255 && cover == 255 * 255) {
+                    _merged[i] = px;  // opaque: it hides what lies under it
+                    continue;
+                }
                 uint32_t r = straight(a, (px >> 16) & 255u), g = straight(a, (px >> 8) & 255u), b = straight(a, px & 255u);
                 uint32_t fa = (a * cover + 255 * 255 / 2) / (255 * 255);
                 if (!white) {
@@ -735,12 +763,34 @@ void QueueDrawer::DrawLayered(const RenderQueue& queue, const DrawCommand& cmd, 
     if (merge && drawn) {
         for (uint32_t& px : _merged) {
             const uint32_t a = px >> 24;
+            if (a == 255) continue;
             px = a == 0 ? 0 : (a << 24) | (straight(a, (px >> 16) & 255u) << 16) | (straight(a, (px >> 8) & 255u) << 8) |
                                   straight(a, px & 255u);
         }
         BlendOnto(cmd, pass, box, _merged);
     }
     SDL_SetRenderTarget(_renderer, pass.Target);
+}
+
+// The smallest rectangle of a w x h image holding every pixel with some alpha; false when
+// there is none.
+bool QueueDrawer::MaskBounds(const std::vector<uint32_t>& mask, int w, int h, SDL_Rect& out) {
+    int x0 = w, x1 = -1, y0 = h, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = mask.data() + static_cast<size_t>(y) * w;
+        int first = 0;
+        while (first < w && (row[first] >> 24) == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while ((row[last] >> 24) == 0) --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (x1 < 0) return false;
+    out = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return true;
 }
 
 // Lays a straight-alpha image of the box over the pass with the command's blend and clip.
@@ -768,7 +818,11 @@ int QueueDrawer::Draw(const RenderQueue& queue, const Pass& pass, int& maskedRun
     _clipOn = false;
     if (pass.ClearTo) {
         const SDL_Color c = *pass.ClearTo;
-        if (Painting(pass)) {
+        if (pass.Limit) {
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(_renderer, &*pass.Limit);
+        } else if (Painting(pass)) {
             AimPainter(pass);
             _painter.Fill(static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b);
         } else {

@@ -31,9 +31,12 @@ public:
         SDL_Surface* Direct = nullptr;
         // The whole target is first cleared to this colour, when set.
         std::optional<SDL_Color> ClearTo;
+        // Only these pixels are cleared and drawn (a render target's limited redraw).
+        std::optional<SDL_Rect> Limit;
     };
 
     QueueDrawer() = default;
+    ~QueueDrawer();
     QueueDrawer(const QueueDrawer&) = delete;
     QueueDrawer& operator=(const QueueDrawer&) = delete;
 
@@ -63,6 +66,7 @@ private:
     void DrawMaskedRun(const RenderQueue& queue, size_t first, size_t last, const Pass& pass);
     // A draw with a layered material, composited on the processor inside its pixel box.
     void DrawLayered(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass);
+    static bool MaskBounds(const std::vector<uint32_t>& mask, int w, int h, SDL_Rect& out);
     void BlendOnto(const DrawCommand& cmd, const Pass& pass, const SDL_Rect& box, const std::vector<uint32_t>& image);
     // Draws `tex` with the geometry of `cmd` (or over the whole view) alone into the
     // scratch and reads the box back (premultiplied ARGB).
@@ -111,6 +115,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     uint64_t _epoch = 0;
     GpuTexture _scratch, _stream;
+    SDL_Surface* _captureImage = nullptr;  // the processor's captures (CaptureOnProcessor)
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<uint32_t> _pixels, _shape, _layer, _mask, _merged;

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -40,9 +42,18 @@ public:
     // Writes the image as a PNG file (atomically); false, logged, on failure.
     bool SavePng(const std::string& path) const;
 
+    // The next camera drawing into this image redraws only `area` (pixels, top-left origin,
+    // clipped to the image) and leaves the rest as it was; an empty area leaves the whole
+    // image (and its version) as it is. For a caller that knows what changed since the last
+    // drawing. Forgotten once a camera has drawn.
+    void LimitNextDraw(Rect area) { _nextDrawArea = area; }
+    // The limit set for the drawing about to happen, forgotten here.
+    std::optional<Rect> TakeNextDrawArea() { return std::exchange(_nextDrawArea, std::nullopt); }
+
 private:
     explicit RenderTarget(TexturePtr texture) : _texture(std::move(texture)) {}
     TexturePtr _texture;
+    std::optional<Rect> _nextDrawArea;
 };
 
 using RenderTargetPtr = std::shared_ptr<RenderTarget>;

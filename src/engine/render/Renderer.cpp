@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <optional>
+#include <string>
 
 #include "engine/input/EventSystem.h"
 #include "engine/input/Screen.h"
@@ -234,11 +234,20 @@ void Renderer::Impl::DrawCamera(Camera& camera) {
     RenderTarget* target = camera.TargetTexture();
     SDL_Texture* sdlTarget = Canvas;
     int w = Options.Width, h = Options.Height;
+    std::optional<SDL_Rect> limit;
     if (target) {
         sdlTarget = target->Tex()->GetImpl().ResolveTarget(Sdl, Epoch);
         if (!sdlTarget) return;
         w = target->Width();
         h = target->Height();
+        if (const std::optional<Rect> area = target->TakeNextDrawArea()) {
+            const int x0 = std::max(0, static_cast<int>(std::floor(area->xMin)));
+            const int y0 = std::max(0, static_cast<int>(std::floor(area->yMin)));
+            const int x1 = std::min(w, static_cast<int>(std::ceil(area->xMax)));
+            const int y1 = std::min(h, static_cast<int>(std::ceil(area->yMax)));
+            if (x1 <= x0 || y1 <= y0) return;  // nothing changed: the image stays as it is
+            limit = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+        }
     }
     SDL_SetRenderTarget(Sdl, sdlTarget);
     SDL_RenderSetClipRect(Sdl, nullptr);
@@ -277,6 +286,7 @@ void Renderer::Impl::DrawCamera(Camera& camera) {
     pass.ToPixels = {sx, 0, 0, -sy, -view.xMin * sx, view.yMax * sy};
     pass.View = view;
     pass.ClearTo = clearTo;  // the drawer clears: the headless canvas band by band
+    pass.Limit = limit;
     if (!target && !Canvas) pass.Direct = Surface;
     // Made on the first masked draw only. The callback holds one pointer, so building it
     // takes nothing from the heap.
