@@ -13,29 +13,6 @@ namespace engine {
 
 namespace {
 
-// The crossings of the row centre `yc` with the polygon's edges; false when the row misses
-// it. An edge owns the rows from its upper end (included) to its lower end (excluded), and
-// its ends are taken in that order, so two shapes sharing an edge get the same crossing.
-bool RowSpan(const float* xs, const float* ys, int count, double yc, double& left, double& right) {
-    int found = 0;
-    left = 1e300;
-    right = -1e300;
-    for (int i = 0; i < count; ++i) {
-        const int j = i + 1 == count ? 0 : i + 1;
-        double xa = xs[i], ya = ys[i], xb = xs[j], yb = ys[j];
-        if (ya > yb) {
-            std::swap(xa, xb);
-            std::swap(ya, yb);
-        }
-        if (!(yc >= ya && yc < yb)) continue;
-        const double x = xa + (yc - ya) * (xb - xa) / (yb - ya);
-        left = std::min(left, x);
-        right = std::max(right, x);
-        ++found;
-    }
-    return found >= 2;
-}
-
 // Pixels [from, to) of the row whose drawn pixels start at x0: every pixel samples where
 // it would in a run from x0, so a part of a row has the very pixels of the whole row.
 void TexturedSpan(const PaintOp& op, uint32_t* row, int x0, int from, int to, double yc, bool tinted, bool premultipliedTarget) {
@@ -94,16 +71,51 @@ uint32_t* Row(const PaintTarget& t, int y) { return t.Pixels + static_cast<std::
 
 uint32_t AffineRaster::Over(uint32_t s, uint32_t d) { return pixel::Over(s, d); }
 
-bool AffineRaster::RowPixels(const PaintOp& op, int y, int& x0, int& x1) {
+// An edge owns the rows from its upper end (included) to its lower end (excluded), and its
+// ends are taken in that order, so two shapes sharing an edge get the same crossing.
+// Level edges own no row.
+void AffineRaster::Edges::Set(const float* xs, const float* ys, int count) {
+    Count = 0;
+    for (int i = 0; i < count; ++i) {
+        const int j = i + 1 == count ? 0 : i + 1;
+        double xa = xs[i], ya = ys[i], xb = xs[j], yb = ys[j];
+        if (ya > yb) {
+            std::swap(xa, xb);
+            std::swap(ya, yb);
+        }
+        if (!(ya < yb)) continue;
+        Xa[Count] = xa;
+        Ya[Count] = ya;
+        Yb[Count] = yb;
+        Dx[Count] = xb - xa;
+        Dy[Count] = yb - ya;
+        ++Count;
+    }
+}
+
+bool AffineRaster::Edges::Span(double yc, double& left, double& right) const {
+    int found = 0;
+    left = 1e300;
+    right = -1e300;
+    for (int i = 0; i < Count; ++i) {
+        if (!(yc >= Ya[i] && yc < Yb[i])) continue;
+        const double x = Xa[i] + (yc - Ya[i]) * Dx[i] / Dy[i];
+        left = std::min(left, x);
+        right = std::max(right, x);
+        ++found;
+    }
+    return found >= 2;
+}
+
+bool AffineRaster::RowPixels(const PaintOp& op, const Edges& edges, int y, int& x0, int& x1) {
     if (y < op.Box.Y0 || y >= op.Box.Y1) return false;
     if (op.What != PaintOp::Kind::Polygon) {
         x0 = op.Box.X0;
         x1 = op.Box.X1;
         return x1 > x0;
     }
-    if (op.Count < 3) return false;
     double left = 0, right = 0;
-    if (!RowSpan(op.X, op.Y, op.Count, y + 0.5, left, right)) return false;
+    if (op.Count < 3 || !edges.Span(y + 0.5, left, right)) return false;
     // Pixels whose centre x + 0.5 lies in [left, right).
     const double lo = op.Box.X0, hi = op.Box.X1;
     x0 = static_cast<int>(std::ceil(std::clamp(left - 0.5, lo, hi)));
@@ -111,13 +123,13 @@ bool AffineRaster::RowPixels(const PaintOp& op, int y, int& x0, int& x1) {
     return x1 > x0;
 }
 
-bool AffineRaster::CoveredPixels(const PaintOp& op, int y, int x0, int x1, int& c0, int& c1) {
+bool AffineRaster::CoveredPixels(const PaintOp& op, const Edges& core, int y, int x0, int x1, int& c0, int& c1) {
     if (op.Covers == PaintOp::Cover::None) return false;
     c0 = x0;
     c1 = x1;
     if (op.Covers == PaintOp::Cover::Core) {
         double left = 0, right = 0;
-        if (!RowSpan(op.CoreX, op.CoreY, 4, y + 0.5, left, right)) return false;
+        if (!core.Span(y + 0.5, left, right)) return false;
         c0 = std::max(x0, static_cast<int>(std::ceil(std::clamp(left - 0.5, static_cast<double>(x0), static_cast<double>(x1)))));
         c1 = std::min(x1, static_cast<int>(std::ceil(std::clamp(right - 0.5, static_cast<double>(x0), static_cast<double>(x1)))));
     }
@@ -144,9 +156,11 @@ void AffineRaster::RowPart(const PaintOp& op, const PaintTarget& target, int y, 
 void AffineRaster::Polygon(const PaintOp& op, const PaintTarget& target, int rowsFrom, int rowsTo) {
     const PixelBox box = Rows(op.Box, rowsFrom, rowsTo);
     if (box.Empty() || op.Count < 3) return;
+    Edges edges;
+    edges.Set(op.X, op.Y, op.Count);
     for (int y = box.Y0; y < box.Y1; ++y) {
         int x0 = 0, x1 = 0;
-        if (RowPixels(op, y, x0, x1)) RowPart(op, target, y, x0, x0, x1);
+        if (RowPixels(op, edges, y, x0, x1)) RowPart(op, target, y, x0, x0, x1);
     }
 }
 

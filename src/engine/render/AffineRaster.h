@@ -37,11 +37,23 @@ public:
     static void Composite(const PaintOp& mask, const PaintTarget& scratch, const PaintTarget& target, int rowsFrom,
                           int rowsTo);
 
+    // A convex polygon's edges, set up once for the crossings of many rows.
+    struct Edges {
+        int Count = 0;
+        double Xa[4] = {}, Ya[4] = {}, Yb[4] = {}, Dx[4] = {}, Dy[4] = {};
+        // The polygon of `count` (at most 4) corners.
+        void Set(const float* xs, const float* ys, int count);
+        // The crossings of the row centre `yc`; false when the row misses the polygon.
+        bool Span(double yc, double& left, double& right) const;
+    };
+
     // One row of a Polygon, Copy or Set step, for drawing only the parts of it that no later
-    // step paints over: the pixels [x0, x1) of row y the step draws (false when none) ...
-    static bool RowPixels(const PaintOp& op, int y, int& x0, int& x1);
-    // ... those of them it paints opaque whatever lies beneath (PaintOp::Covers) ...
-    static bool CoveredPixels(const PaintOp& op, int y, int x0, int x1, int& c0, int& c1);
+    // step paints over: the pixels [x0, x1) of row y the step draws (false when none;
+    // `edges`: a polygon's own) ...
+    static bool RowPixels(const PaintOp& op, const Edges& edges, int y, int& x0, int& x1);
+    // ... those of them it paints opaque whatever lies beneath (PaintOp::Covers; `core`: the
+    // edges of CoreX/CoreY) ...
+    static bool CoveredPixels(const PaintOp& op, const Edges& core, int y, int x0, int x1, int& c0, int& c1);
     // ... and pixels [from, to) of them drawn, each exactly as the whole row draws it.
     static void RowPart(const PaintOp& op, const PaintTarget& target, int y, int x0, int from, int to);
 

@@ -102,9 +102,13 @@ void CanvasPainter::DrawVisibleParts(int band, int from, int to) {
             continue;
         }
         const int y0 = std::max(from, op.Box.Y0), y1 = std::min(to, op.Box.Y1);
+        if (y0 >= y1) continue;
+        AffineRaster::Edges edges, core;
+        if (op.What == PaintOp::Kind::Polygon) edges.Set(op.X, op.Y, std::min(op.Count, 4));
+        if (op.Covers == PaintOp::Cover::Core) core.Set(op.CoreX, op.CoreY, 4);
         for (int y = y0; y < y1; ++y) {
             int x0 = 0, x1 = 0;
-            if (!AffineRaster::RowPixels(op, y, x0, x1)) continue;
+            if (!AffineRaster::RowPixels(op, edges, y, x0, x1)) continue;
             std::pair<int, int>* runs = &state.Covered[static_cast<size_t>(y - from) * MAX_COVERED];
             uint8_t& count = state.CoveredCount[static_cast<size_t>(y - from)];
             // The row minus the runs painted over later.
@@ -118,7 +122,7 @@ void CanvasPainter::DrawVisibleParts(int band, int from, int to) {
             }
             if (at < x1) state.Parts.push_back({k, y, x0, at, x1});
             int c0 = 0, c1 = 0;
-            if (!AffineRaster::CoveredPixels(op, y, x0, x1, c0, c1)) continue;
+            if (!AffineRaster::CoveredPixels(op, core, y, x0, x1, c0, c1)) continue;
             // Merge [c0, c1) into the sorted runs; a row already holding as many runs as it
             // keeps only drops the new one (it then hides less, never more).
             int first = 0;

@@ -111,6 +111,23 @@ PLAYHOUSE_SPAN_INLINE void Group(const SpanRun& run, const SpanConstants<V>& k, 
     }
 }
 
+// Copies the first n (< N <= 8) pixels. Spelt out case by case: a plain loop is turned into
+// a call to memcpy, which costs more than these few moves (a call on every row's last step).
+template <int N>
+PLAYHOUSE_SPAN_INLINE void CopyFew(uint32_t* to, const uint32_t* from, int n) {
+    static_assert(N <= 8);
+    switch (n) {
+        case 7: to[6] = from[6]; [[fallthrough]];
+        case 6: to[5] = from[5]; [[fallthrough]];
+        case 5: to[4] = from[4]; [[fallthrough]];
+        case 4: to[3] = from[3]; [[fallthrough]];
+        case 3: to[2] = from[2]; [[fallthrough]];
+        case 2: to[1] = from[1]; [[fallthrough]];
+        case 1: to[0] = from[0]; [[fallthrough]];
+        default: break;
+    }
+}
+
 // Draws the whole run, V::N pixels a step; the last, shorter step goes through a spare
 // group so no pixel past the run is touched. The caller has checked that every position
 // up to V::N steps past the run fits 32 bits.
@@ -128,9 +145,9 @@ PLAYHOUSE_SPAN_INLINE void VectorRun(const SpanRun& run) {
     if (i < run.Count) {
         alignas(32) uint32_t spare[N] = {};
         const int left = run.Count - i;
-        for (int j = 0; j < left; ++j) spare[j] = run.Row[i + j];
+        CopyFew<N>(spare, run.Row + i, left);
         Group<V, kTinted, kAdditive>(run, k, spare, u, v);
-        for (int j = 0; j < left; ++j) run.Row[i + j] = spare[j];
+        CopyFew<N>(run.Row + i, spare, left);
     }
 }
 
