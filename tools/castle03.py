@@ -37,7 +37,7 @@ MOVES = {
     # the wardrobe with the dining chair behind it
     "Table01": dict(x=0.9, bottom=FLOOR0_STAND - 0.85),
     "Book02": dict(x=1.2, y=-3.8),
-    "Chair01": dict(x=1.75, bottom=FLOOR0_STAND - 0.1),
+    "Chair01": dict(x=1.35, bottom=FLOOR0_STAND - 0.1),  # a doll seated on it clear of the screen's buttons
     "ToyCar": dict(x=-2.0, bottom=FLOOR0_STAND - 0.75),
     # the teddy sits on the bed, leaving the front of the wardrobe to a doll
     "Teddy": dict(x=-2.0, y=12.35, parent="Bed"),

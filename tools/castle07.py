@@ -41,7 +41,7 @@ MOVES = {
     "Book02": dict(x=-1.2, on="Table01"),
     "Blocks": dict(x=-2.95, bottom=FRONT0 + 0.1),
     "ToyCar": dict(x=-0.05, bottom=FRONT0 + 0.1),
-    "Chair01": dict(x=2.55, bottom=BACK0 - 0.1),
+    "Chair01": dict(x=-1.1, bottom=BACK0 - 0.1),  # behind the table, a doll seated on it clear of the buttons
     "Basket": dict(x=2.85, bottom=FRONT0 + 0.05),
     "Ball": dict(x=2.6, y=-4.4),
     "Duck": dict(x=2.95, y=-4.42),
