@@ -632,7 +632,7 @@ engine::Routine DrawManager::SaveRoutine(SaveCallback callback, Ticket ticket) {
     co_await engine::WaitEndOfFrame{};
     if (!IsCurrent(ticket) || !_currentDress) co_return fail("the dress was closed");
     // The last look, strokes since the last bake included, laid under the parts.
-    if (engine::TexturePtr last = CaptureComposite(COMBINE_SIZE)) {
+    if (engine::TexturePtr last = CaptureComposite(COMBINE_SIZE, CompositeDrawnThisFrame())) {
         _tempTexture = last;
         SetCombineMaterial(last);
         SetOverLayTex(last);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 #include <spdlog/spdlog.h>
 
 #include <cstring>
@@ -14,20 +15,6 @@ namespace engine {
 namespace {
 
 constexpr unsigned char PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-// SDL_RWops that appends to a std::string (SDL has no growable memory stream).
-size_t WriteToString(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-    auto* out = static_cast<std::string*>(rw->hidden.unknown.data1);
-    out->append(static_cast<const char*>(data), size * count);
-    return count;
-}
-Sint64 StringSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); }
-Sint64 StringSeek(SDL_RWops* rw, Sint64, int) { return StringSize(rw); }
-size_t NoRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
-int CloseString(SDL_RWops* rw) {
-    SDL_FreeRW(rw);
-    return 0;
-}
 
 }  // namespace
 
@@ -67,33 +54,29 @@ TexturePtr PngCodec::LoadFile(const std::string& path) {
     return Decode(*bytes, path);
 }
 
+// libpng's own writer, with its fast setting (quicker compression and filtering, a somewhat
+// larger file): it keeps no state between calls, so pictures are encoded on worker threads too.
 std::string PngCodec::Encode(int width, int height, const std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) {
         spdlog::error("PNG encode: {}x{} with {} bytes refused", width, height, rgba.size());
         return {};
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return {};
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    const png_int_32 stride = width * 4;
+    png_alloc_size_t size = 0;
     std::string out;
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) {
-        SDL_FreeSurface(surface);
-        return {};
+    if (png_image_write_get_memory_size(image, size, 0, rgba.data(), stride, nullptr)) {
+        out.resize(size);
+        if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), stride, nullptr)) out.clear();
+        else out.resize(size);
     }
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &out;
-    rw->size = StringSize;
-    rw->seek = StringSeek;
-    rw->read = NoRead;
-    rw->write = WriteToString;
-    rw->close = CloseString;
-    const int rc = IMG_SavePNG_RW(surface, rw, 1);
-    SDL_FreeSurface(surface);
-    if (rc != 0) {
-        spdlog::error("PNG encode failed: {}", IMG_GetError());
-        return {};
-    }
+    if (out.empty()) spdlog::error("PNG encode failed: {}", image.message);
+    png_image_free(&image);
     return out;
 }
 
