@@ -123,9 +123,12 @@ bool Renderer::Impl::Create() {
             Sdl = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE | flags);
         }
         const WindowCanvas::Mode mode = WindowCanvas::Get();
-        if (Sdl && (mode == WindowCanvas::Mode::Always || (mode == WindowCanvas::Mode::Auto && RasterisesOnTheProcessor(Sdl)))) {
-            if (!CreatePaintedCanvas(w, h)) return false;
-        } else if (Sdl) {
+        if (Sdl && (mode == WindowCanvas::Mode::Always || (mode == WindowCanvas::Mode::Auto && RasterisesOnTheProcessor(Sdl))) &&
+            !CreatePaintedCanvas(w, h)) {
+            // Drawn by SDL's renderer after all, as a window without the painted canvas was.
+            Sdl = SDL_CreateRenderer(Window, -1, flags);
+        }
+        if (Sdl && !Painted) {
             Canvas = SDL_CreateTexture(Sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
             if (!Canvas) spdlog::error("Renderer: no canvas texture: {}", SDL_GetError());
         }
@@ -155,11 +158,14 @@ bool Renderer::Impl::CreatePaintedCanvas(int w, int h) {
     Surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     Sdl = Surface ? SDL_CreateSoftwareRenderer(Surface) : nullptr;
     if (Surface) SDL_SetSurfaceBlendMode(Surface, SDL_BLENDMODE_NONE);  // copied into the window as it is
-    if (!Sdl || !SDL_GetWindowSurface(Window)) {
-        spdlog::error("Renderer: no painted canvas for the window: {}", SDL_GetError());
-        return false;
-    }
-    return true;
+    if (Sdl && SDL_GetWindowSurface(Window)) return true;
+    spdlog::warn("Renderer: no painted canvas for the window ({}), SDL draws it", SDL_GetError());
+    if (Sdl) SDL_DestroyRenderer(Sdl);
+    if (Surface) SDL_FreeSurface(Surface);
+    Sdl = nullptr;
+    Surface = nullptr;
+    Painted = false;
+    return false;
 }
 
 void Renderer::Impl::Present() {
