@@ -18,7 +18,7 @@ slot or remove one (retire an item by making it inactive instead).
 The room, bottom to top (world units, 100 px of an SVG = 1 unit, sprite pivot in the middle):
 
   floor 0  living room   y -6 .. 10.1   things stand at y -4.5 (back -4.3, front -5.35);
-                                        Ground strip top -4.5; wall zone y -2.6 .. 10.6
+                                        Ground strip top -4.5; wall zone y -2.6 .. 10.1
   floor 1  bedroom       y 10.1 .. 21.1 things stand at y 11.0 (back 11.25, front 10.4);
                                         Ground strip top 11.0; wall zone y 12.9 .. 25.6
   attic                  y 21.1 .. 25.6 decoration only (inside the floor 1 wall zone)
@@ -186,8 +186,9 @@ ITEMS = [
       parts=[{"name": "Temp", "position": [0.0, 1.2]},
              # Where a doll standing on the platform has its centre (1.25 above its feet): the
              # doll's release looks for a "Stage" at that point, which the low platform's own
-             # box never contains. Not a receiver layer, so it takes no things.
-             {"name": "Standing", "tag": "Stage", "layer": "Default", "position": [0.0, 1.075],
+             # box never contains. Not a receiver layer, so it takes no things; on "Ignore
+             # Raycast", so a press on the empty air above the stage does not pick it up.
+             {"name": "Standing", "tag": "Stage", "layer": "Ignore Raycast", "position": [0.0, 1.075],
               "components": [{"class": "BoxCollider2D", "IsTrigger": True, "Size": [1.72, 1.55]}]}]),
     I("RockingHorse", x=-3.0, bottom=-5.35, tag="Hourse", layer="Layer3", level=3, scale=(0.8, 0.8),
       note="a doll put on it rides it: the horse rocks to the ride song",

@@ -44,7 +44,10 @@ TABLE_ITEM = 31             # a "Table" at this id has its children re-layered o
 # The two storeys every room uses (world units): where things stand and the wall zones.
 FLOOR0_STAND = -4.5
 FLOOR1_STAND = 11.0
-WALL0 = (FLOOR0_STAND + WALL_CLEARANCE, 10.6)   # bottom, top
+FLOOR1_BOTTOM = FLOOR1_STAND - 0.9   # where the upper storey's art begins (its front row stands down to here)
+# Floor 0's wall ends where the upper storey begins: reaching higher, it lay under the feet of
+# a thing standing in the upper floor's front row, which then fell through to floor 0.
+WALL0 = (FLOOR0_STAND + WALL_CLEARANCE, FLOOR1_BOTTOM)   # bottom, top
 WALL1 = (FLOOR1_STAND + WALL_CLEARANCE, 25.6)
 
 RECEIVER_LAYERS = ("Layer2", "Layer3")
@@ -271,8 +274,16 @@ def check(layout, items, by_name, layer):
             for lo, hi in layout.walls:
                 if lo <= y <= hi:
                     errors.append(f"{n}: stands with its centre over a wall zone (y {y:.2f})")
+                if lo < it["bottom"] < hi:
+                    errors.append(f"{n}: stands with its feet over a wall zone (y {it['bottom']:.2f}): "
+                                  f"let go there, it falls through its floor")
         if h / 2 > WALL_CLEARANCE:
             errors.append(f"{n}: taller than twice the wall clearance")
+    # A floor strip reaching into a wall zone: what stands there falls through the floor.
+    for stand in (FLOOR0_STAND, FLOOR1_STAND):
+        for lo, hi in layout.walls:
+            if lo < stand and stand - GROUND_HEIGHT < hi:
+                errors.append(f"wall zone {lo:.2f}..{hi:.2f} reaches into the floor strip at {stand}")
     if layout.table_item and (len(items) <= TABLE_ITEM or items[TABLE_ITEM]["name"] != layout.table_item
                             or items[TABLE_ITEM]["tag"] != "Table"):
         errors.append(f"item {TABLE_ITEM} must stay {layout.table_item} (tagged \"Table\")")

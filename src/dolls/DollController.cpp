@@ -549,6 +549,11 @@ void DollController::SetAnimSit(bool isSit) {
         _isHoldedLeftHand = _typeAnim == A::LEFT_HAND || _typeAnim == A::ALL_HAND;
     } else {
         if (!_isStage) _idEmotion = 0;
+        // Standing up ends the seat: a doll carried off its chair onto a stage or a ride is
+        // no longer seated there, nor saved as seated (the release keeps the posture of
+        // dolls on stages and rides as it finds it).
+        if (_typeEmotion == E::SIT) _typeEmotion = E::DEFAULT;
+        _seatLayer = -1;
         static constexpr const char* STAND[] = {"Sit2", "Sit-R2", "Sit-L2", "Sit4"};
         SetAnimationModel(STAND[static_cast<int>(_typeAnim) & 3]);
     }

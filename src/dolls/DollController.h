@@ -292,7 +292,7 @@ private:
     bool _isOnSleigh = false;
     bool _isDressUp = false;
     engine::Vec3 _tempPos;
-    // The layer of the seat the doll sat on; -1 = none.
+    // The layer of the seat the doll sat on while it is seated; -1 = none (standing up clears it).
     int _seatLayer = -1;
     engine::Ref<engine::Node> _leftHand;
     engine::Ref<engine::Node> _rightHand;

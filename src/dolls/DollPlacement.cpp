@@ -113,15 +113,22 @@ void DollPlacement::OnPointerUp(const engine::PointerEvent&) {
     n.SetPosition({p.x, p.y, -1});
     if (!doll->CheckDrag()) return;
     doll->ClearCheckDrag();
+    Settle(*doll);
+    // Let go over a wall with its footprint already in a floor strip (feet on the front edge
+    // of the upper floor), the doll would never *enter* that floor and would fall through it.
+    doll->RestIfOnFloor();
+}
+
+void DollPlacement::Settle(DollController& doll) {
     CheckRayCastHit();
     CheckBounds();
     CheckSitOrSleep();
-    doll->SetParentForItem();
-    if (doll->IdParent == Item::NO_ID && doll->IsSit()) doll->SetAnimSit(false);
-    if (doll->TypeEmotion() == Configs::TYPE_EMOTION::SLEEP || doll->IsSit() || doll->IsStage() || doll->IsOnTrain ||
-        doll->IsOnSleigh())
+    doll.SetParentForItem();
+    if (doll.IdParent == Item::NO_ID && doll.IsSit()) doll.SetAnimSit(false);
+    if (doll.TypeEmotion() == Configs::TYPE_EMOTION::SLEEP || doll.IsSit() || doll.IsStage() || doll.IsOnTrain ||
+        doll.IsOnSleigh())
         return;
-    doll->SetTypeEmotionKind(Configs::TYPE_EMOTION::DEFAULT);
+    doll.SetTypeEmotionKind(Configs::TYPE_EMOTION::DEFAULT);
     CheckLayer();
 }
 

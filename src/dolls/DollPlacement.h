@@ -48,6 +48,8 @@ public:
     bool IsOnTable() const { return isOnTable; }
 
 private:
+    // The release checks proper: seat, ride, bed or the standing layer.
+    void Settle(DollController& doll);
     void RememberSeat(Item& seat);
     void AttachTo(Item& seat);
     // Adds the doll to the seat's children (true when it was not there yet).

@@ -527,8 +527,12 @@ bool Item::RestsOn(std::string_view otherTag) const {
 void Item::RestIfOnFloor() {
     engine::Rigidbody2D* body = Body();
     if (!body || body->IsKinematic() || GetNode().CompareTag("Ballon")) return;
-    for (engine::Collider2D* hit : HitsInBox(SpriteBounds())) {
+    const engine::Rect box = SpriteBounds();
+    for (engine::Collider2D* hit : HitsInBox(box)) {
         if (!Live(hit) || &hit->GetNode() == NodePtr() || !hit->GetNode().CompareTag("Ground")) continue;
+        // Only a floor under the item holds it: one it reaches from below (its top in the
+        // next storey's floor strip) is where it falls from.
+        if (hit->Bounds().Center().y > box.Center().y) continue;
         ChangeTypeRegidbody(true);
         return;
     }

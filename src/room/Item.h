@@ -138,7 +138,8 @@ public:
     // for everything but a floor itself; a seat (tag containing "Sofa" or "Chair") for
     // everything but floors and sofas.
     bool RestsOn(std::string_view otherTag) const;
-    // A falling item that overlaps a floor rests at once (the end of every release).
+    // A falling item that overlaps a floor under its centre rests at once (the end of every
+    // release, the doll's too).
     void RestIfOnFloor();
 
     // The prototype Item of a template's root node, if it has one.

@@ -19,6 +19,8 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -569,6 +571,86 @@ TEST_F(Room00PlayTest, MakeUpOnTheVanityIsReachableAndChangesADollsLipsAndHair) 
         if (auto* lipstick = dynamic_cast<LipItem*>(&thing)) EXPECT_EQ(doll->IdLip(), lipstick->IdLip);
         if (auto* dye = dynamic_cast<ItemHairDying*>(&thing)) EXPECT_EQ(doll->IdHairColor(), dye->IdHairDrying);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Doll02, seated on its chair from the room template, carried onto the stage stands there
+// lit, and its record says so (saved seated, it would sit on the stage after a restart).
+TEST_F(Room00PlayTest, TheSeatedDollCarriedOntoTheStageStandsThereAndIsSavedStanding) {
+    auto* doll = dynamic_cast<DollController*>(&ItemNamed("Doll02"));
+    ASSERT_NE(doll, nullptr);
+    ASSERT_EQ(doll->TypeEmotion(), Configs::TYPE_EMOTION::SIT);
+    Item& stage = ItemNamed("Stage");
+    const float stageTop = stage.GetNode().Position().y + stage.Renderer()->Bounds().Height() / 2;
+    PointerEvent e;
+    doll->OnPointerDown(e);
+    ASSERT_TRUE(doll->CheckDrag());
+    doll->GetNode().SetPosition({stage.GetNode().Position().x, stageTop + doll->Renderer()->Bounds().Height() / 2, 0});
+    Frames(5);
+    doll->OnPointerUp(e);
+    Frames(60);
+    EXPECT_EQ(doll->IdParent, stage.Id());
+    EXPECT_TRUE(doll->IsStage());
+    EXPECT_TRUE(_games->IsOnStage);
+    EXPECT_FALSE(doll->IsSit());
+    ItemData record;
+    doll->WriteKindRecord(record);
+    EXPECT_EQ(record.Type_Emotion, Configs::TYPE_EMOTION::DEFAULT);
+    EXPECT_NE(record.IdEmotion, 6);
+}
+
+// Upstairs, a doll let go in the front row with its feet low (down to where the bedroom
+// begins) stands there; it does not fall through to the living room.
+TEST_F(Room00PlayTest, ADollLetGoInTheBedroomsFrontRowStaysUpstairs) {
+    ItemNamed("Seesaw").GetNode().SetActive(false);  // clears the front row right of the stage
+    Frames(2);
+    auto* doll = dynamic_cast<DollController*>(&ItemNamed("Doll01"));
+    ASSERT_NE(doll, nullptr);
+    const float half = doll->Renderer()->Bounds().Height() / 2;
+    for (float feet : {10.15f, 10.3f, 10.5f, 10.9f}) {
+        SCOPED_TRACE(feet);
+        PointerEvent e;
+        doll->OnPointerDown(e);
+        ASSERT_TRUE(doll->CheckDrag());
+        doll->GetNode().SetPosition({1.2f, feet + half, 0});
+        Frames(5);
+        doll->OnPointerUp(e);
+        Frames(120);
+        EXPECT_TRUE(doll->Body()->IsKinematic());
+        EXPECT_NEAR(doll->GetNode().Position().y, feet + half, 1e-3);
+        EXPECT_EQ(doll->IdParent, Item::NO_ID);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The stage's standing zone (the air above its platform where a doll on it has its centre)
+// is for the doll's release only: a press there picks up nothing, a press on the platform
+// picks up the stage.
+TEST_F(Room00PlayTest, APressInTheAirAboveTheStageDoesNotPickItUp) {
+    Item& stage = ItemNamed("Stage");
+    const Vec3 at = stage.GetNode().Position();
+    Node* cameraNode = _world->CreateNode("Camera");
+    cameraNode->SetTag("MainCamera");
+    cameraNode->SetPosition({0, at.y, -10});
+    auto* camera = cameraNode->AddComponent<Camera>();
+    camera->OrthographicSize = 6;
+    EventSystem events(*_world);
+    const auto picked = [&](Vec3 p) {
+        const Vec3 s = camera->WorldToScreenPoint(p);
+        Component* c = events.PickWorld({s.x, s.y});
+        return c ? &c->GetNode() : nullptr;
+    };
+    EXPECT_EQ(picked({at.x, at.y, 0}), stage.NodePtr());
+    const Vec3 air{at.x + 0.5f, at.y + 1.2f, 0};  // over the platform, clear of the dolls
+    ASSERT_NE(stage.GetNode().Find("Standing"), nullptr);
+    Node* under = picked(air);
+    EXPECT_NE(under, stage.NodePtr()) << "the press went to the stage";
 }
 
 }  // namespace

@@ -123,3 +123,64 @@ TEST_F(PlayFixture, ADollLetGoOverAWallFallsAndTheSleighFlagIsClearedAtTheNextPr
     EXPECT_FALSE(doll->Body()->IsKinematic()) << "over a wall it falls";
     EXPECT_EQ(doll->IndexLayer, DollPlacement::WALL_LAYER);
 }
+
+// Carried off its seat onto a stage or a ride, a doll stands there: neither the seat it sat
+// on in this session (its layer remembered) nor one it was loaded on (seated from its
+// record) may seat it on the stage or keep it saved as seated.
+TEST_F(PlayFixture, ADollCarriedFromItsSeatOntoAStageOrRideStandsThere) {
+    Item* chair = Thing("Chair", {-2, -3.6f, 0}, 3, "Chair", {1, 1.8f}, "Layer3");
+    Item* stage = Thing("Stage", {1.5f, -4, 0}, 3, "Stage", {2, 0.8f}, "Layer3");
+    Item* goRound = Thing("GoRound", {1.5f, 3, 0}, 3, "GoRound", {2, 2}, "Layer3");
+    struct Case {
+        const char* Name;
+        bool SeatedByRecord;
+        Item* Ride;
+    };
+    for (const Case& c : {Case{"sat down now, to the stage", false, stage}, Case{"loaded seated, to the stage", true, stage},
+                          Case{"sat down now, to the carousel", false, goRound}}) {
+        SCOPED_TRACE(c.Name);
+        DollController* doll = PlayDoll(std::string("Doll") + c.Name, {-2, 1, -1});
+        if (c.SeatedByRecord) {
+            doll->GetNode().SetPosition({-2, -3.6f, -1});
+            doll->ChangeIdEmotion(6);
+            doll->SetAnimSit(true);
+            doll->IdParent = chair->Id();
+            Frames(2);  // the sensor already overlaps the chair when the doll is pressed
+        } else {
+            Carry(*doll, {-2, -3.6f, 0});
+        }
+        ASSERT_TRUE(doll->IsSit());
+        ASSERT_EQ(doll->TypeEmotion(), E::SIT);
+        Carry(*doll, c.Ride->GetNode().Position());
+        EXPECT_EQ(doll->IdParent, c.Ride->Id());
+        EXPECT_TRUE(doll->IsStage());
+        EXPECT_FALSE(doll->IsSit());
+        EXPECT_NE(doll->TypeEmotion(), E::SIT) << "saved so, it would sit on the ride after a restart";
+        EXPECT_NE(doll->IdEmotion(), 6);
+        EXPECT_EQ(doll->SeatLayer(), -1);
+        Carry(*doll, {-2.5f, 1, 0});  // off again, out of the way of the next case
+    }
+}
+
+// Let go over a wall with its footprint already in a floor strip under its centre (the
+// upper floor's front row over the top of the wall below), a doll stands where it was let
+// go; one whose centre is under that floor falls past it (to the floor below).
+TEST_F(PlayFixture, ADollLetGoOverAWallRestsOnlyOnAFloorUnderItsCentre) {
+    Thing("Ground1", {0, 10.7f, 0}, 3, "Ground", {7, 0.6f});
+    Thing("Wall0", {0, 4.45f, 0}, 3, "Wall", {7, 14.1f});  // up to 11.5, over the upper strip
+    struct Case {
+        float Y;  // where the doll's centre is let go
+        bool Rests;
+    };
+    for (const Case& c : {Case{11.3f, true}, Case{10.0f, false}}) {
+        SCOPED_TRACE(c.Y);
+        DollController* doll = PlayDoll("Doll" + std::to_string(c.Y), {2.5f, 12, -1});
+        Carry(*doll, {2.5f, c.Y, 0});
+        EXPECT_EQ(doll->Body()->IsKinematic(), c.Rests);
+        if (c.Rests) {
+            Frames(60);
+            EXPECT_NEAR(doll->GetNode().Position().y, c.Y, 1e-4);
+        }
+        doll->GetNode().SetActive(false);
+    }
+}

@@ -228,6 +228,22 @@ TEST_F(PointerDispatch, DisabledHandlersAndCulledLayersAreNotPicked) {
     EXPECT_EQ(events.PickWorld(ScreenOf({0, 0})), nullptr);
 }
 
+// A contact zone on "Ignore Raycast" (a child collider of a handler) is never pressed: the
+// press goes to what lies under it, or nowhere, not to the zone's owner.
+TEST_F(PointerDispatch, CollidersOnIgnoreRaycastAreNotPicked) {
+    Node* owner = Item("Owner", {0, 0, 0});
+    Node* zone = world.CreateNode("Zone");
+    zone->SetParent(owner, false);
+    zone->SetLocalPosition({0, 2, 0});
+    zone->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
+    EXPECT_EQ(events.PickWorld(ScreenOf({0, 2})), owner->GetComponent<Touchable>());  // a plain child part
+    zone->SetLayer(Layers::IGNORE_RAYCAST);
+    EXPECT_EQ(events.PickWorld(ScreenOf({0, 2})), nullptr);
+    EXPECT_EQ(events.PickWorld(ScreenOf({0, 0})), owner->GetComponent<Touchable>());
+    Node* under = Item("Under", {0, 2, 0});
+    EXPECT_EQ(events.PickWorld(ScreenOf({0, 2})), under->GetComponent<Touchable>());
+}
+
 }  // namespace
 
 namespace {

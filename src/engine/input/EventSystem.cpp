@@ -57,7 +57,8 @@ Component* EventSystem::PickWorld(Vec2 screen) const {
     Component* best = nullptr;
     int bestOrder = 0;
     float bestZ = 0;
-    for (Collider2D* collider : physics->OverlapPointAll(world.XY(), cam->CullingMask)) {
+    const uint32_t pickable = cam->CullingMask & ~Layers::Mask(Layers::IGNORE_RAYCAST);
+    for (Collider2D* collider : physics->OverlapPointAll(world.XY(), pickable)) {
         Component* handler = HandlerAt(collider->NodePtr());
         if (!handler || handler == best) continue;
         const Node& node = handler->GetNode();

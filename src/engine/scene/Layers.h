@@ -11,6 +11,8 @@ namespace engine {
 class Layers {
 public:
     static constexpr int DEFAULT = 0;
+    // Colliders on this layer are for contact checks only: a press never picks them.
+    static constexpr int IGNORE_RAYCAST = 2;
     static constexpr int COUNT = 11;
     // Index of a layer name, or -1 when no layer has that name.
     static int NameToLayer(std::string_view name);
