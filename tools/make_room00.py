@@ -164,7 +164,7 @@ ITEMS = [
     I("Dresser", x=-2.35, bottom=FLOOR1_STAND - 0.6, tag="Dresser", layer="Layer2", level=3,
       note="chest of drawers in front of the wardrobe"),
     I("Vase", x=-2.85, on="Dresser", level=1, parent="Dresser"),
-    I("Grapes", x=-1.8, on="Dresser", level=0, parent="Dresser", kind=EATABLE()),
+    I("Grapes", x=-2.4, on="Dresser", level=0, parent="Dresser", kind=EATABLE()),  # clear of Doll03 beside the dresser
     # --- the dolls: two dressed up, two waiting to be dressed ---
     # In front of the dining corner, where the front row leaves a gap.
     D("Doll01", x=-1.2, bottom=FLOOR0_STAND - 0.95, id_doll=1, base="Female", clothes_default=1,
@@ -172,10 +172,10 @@ ITEMS = [
     # Seated on Chair02, on the chair's centre.
     D("Doll02", x=-0.5, y=-3.72, seat="Chair02", id_doll=2, base="Male", clothes_default=2,
       hair_default=2, dress=11, hair=3, hat=14, eyes=6, lip=2, dressed=True),
-    # Upstairs: one beside the vanity (in front of it, its footprint would cover the
-    # lipsticks and dyes, and a press there would ask for the dress-up screen instead), one in
-    # front of the bed.
-    D("Doll03", x=-1.75, bottom=FLOOR1_STAND - 0.85, id_doll=3, base="Female", clothes_default=3,
+    # Upstairs: one between the cage and the vanity (in front of the vanity, its footprint
+    # would cover the lipsticks and dyes, and a press there would ask for the dress-up screen
+    # instead), one in front of the bed.
+    D("Doll03", x=-1.65, bottom=FLOOR1_STAND - 0.85, id_doll=3, base="Female", clothes_default=3,
       hair_default=3, lip=3),
     D("Doll04", x=0.85, bottom=FLOOR1_STAND - 0.85, id_doll=4, base="Female", clothes_default=4,
       hair_default=4, lip=5),
@@ -197,7 +197,8 @@ ITEMS = [
     I("Seesaw", x=1.55, bottom=FLOOR1_STAND - 0.65, tag="Seesaw", layer="Layer3", level=3,
       note="riders sit 2 units either side of its centre; it tips towards a lone rider",
       props=[{"class": "SeesawController", "_angle": 15}]),
-    I("Cage", x=-2.3, bottom=FLOOR1_STAND - 0.8, tag="CageHouse", layer="Default", level=3,
+    # At the left wall, clear of Doll03 beside it (nearer, it stood in front of the doll).
+    I("Cage", x=-2.9, bottom=FLOOR1_STAND - 0.8, tag="CageHouse", layer="Default", level=3,
       note="its inside (child tagged \"Cage\") takes a doll, who cries; the door opens "
            "when a dragged doll touches it",
       props=[{"class": "CageController", "_door": "Door#DoorController"}],
@@ -212,7 +213,7 @@ ITEMS = [
     I("HairDye1", x=-0.6, on="MirrorTable", tag="Dying", level=0, parent="MirrorTable", kind=DYE(1)),
     I("HairDye2", x=-0.25, on="MirrorTable", tag="Dying", level=0, parent="MirrorTable", kind=DYE(2)),
     I("HairDye3", x=0.1, on="MirrorTable", tag="Dying", level=0, parent="MirrorTable", kind=DYE(3)),
-    I("Comb", x=-2.25, on="Dresser", tag="Comb", level=0, parent="Dresser", kind=HOLDABLE()),
+    I("Comb", x=-3.0, on="Dresser", tag="Comb", level=0, parent="Dresser", kind=HOLDABLE()),
     I("Wand", x=-2.5, on="Shelf02", tag="Wand", level=0, parent="Shelf02", kind=HOLDABLE()),
     # New items go here, at the end.
 ]

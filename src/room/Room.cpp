@@ -146,11 +146,7 @@ void Room::ReloadMap(int index) {
         const bool restore = i < _listData.size() && !_listData[i].IsDestroy;
         if (restore) {
             const ItemData& record = _listData[i];
-            // The room's fixed pieces (art, floors, wall zones: "BG" in the name, never dragged)
-            // keep their template's place and size: play never moves them, and a save from an
-            // older build must not bring back a zone this build has resized.
-            const bool fixedPiece = !item->IsDrag && node->Name().find("BG") != std::string::npos;
-            if (!fixedPiece) item->SetOriginPos(record);
+            item->SetOriginPos(record);
             item->SetData(false, id, record);
             if (record.IdParent != Item::NO_ID) {
                 _listItemHasParent.emplace_back(item);

@@ -605,7 +605,9 @@ TEST_F(Room00PlayTest, TheSeatedDollCarriedOntoTheStageStandsThereAndIsSavedStan
 // Upstairs, a doll let go in the front row with its feet low (down to where the bedroom
 // begins) stands there; it does not fall through to the living room.
 TEST_F(Room00PlayTest, ADollLetGoInTheBedroomsFrontRowStaysUpstairs) {
-    ItemNamed("Seesaw").GetNode().SetActive(false);  // clears the front row right of the stage
+    // Clears the front row right of the stage (else the doll would ride the seesaw or lie on the bed).
+    ItemNamed("Seesaw").GetNode().SetActive(false);
+    ItemNamed("Bed").GetNode().SetActive(false);
     Frames(2);
     auto* doll = dynamic_cast<DollController*>(&ItemNamed("Doll01"));
     ASSERT_NE(doll, nullptr);
