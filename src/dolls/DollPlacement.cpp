@@ -260,7 +260,10 @@ void DollPlacement::CheckSitOrSleep() {
     DollController* doll = Doll();
     if (!doll) return;
     Item* seat = itemChair.Get();
-    if (doll->SeatLayer() != -1 && seat) {
+    // Seated by what it is doing now: carried across a chair onto the sofa, the sensor meets
+    // the sofa before it leaves the chair, and that leaving stands the doll up and forgets the
+    // seat it entered last; the sofa then sits it down again at release.
+    if (doll->IsSit() && seat) {
         seat->SetLayerListChild(*seat);
         doll->ChangeIdEmotion(6);
         return;

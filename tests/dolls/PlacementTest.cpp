@@ -184,3 +184,28 @@ TEST_F(PlayFixture, ADollLetGoOverAWallRestsOnlyOnAFloorUnderItsCentre) {
         doll->GetNode().SetActive(false);
     }
 }
+
+// Carried across a chair onto the sofa beside it, the doll's sensor meets the sofa while it
+// still overlaps the chair and leaves the chair after; leaving the chair stands it up. Let go
+// on the sofa, it sits there and is saved seated (not standing, at the drag layer).
+TEST_F(PlayFixture, ADollCarriedAcrossAChairOntoTheSofaSitsThereAndIsSavedSeated) {
+    Item* chair = Thing("Chair", {-0.9f, -3.5f, 0}, 3, "Chair", {1, 1.6f}, "Layer3");
+    Item* sofa = Thing("Sofa", {1.2f, -3.5f, 0}, 3, "Sofa", {2.4f, 1.6f}, "Layer3");
+    sofa->IndexLayer = 120;
+    chair->IndexLayer = 110;
+    DollController* doll = PlayDoll("Doll", {-3.5f, 1, -1});
+    doll->OnPointerDown(At(doll->GetNode().Position()));
+    // Over the chair, then between the two (the sensor on both), then over the sofa alone.
+    for (engine::Vec3 to : {engine::Vec3{-0.9f, -3.3f, 0}, engine::Vec3{-0.15f, -3.3f, 0}, engine::Vec3{1.6f, -3.3f, 0}}) {
+        doll->OnPointerDrag(At(to));
+        doll->GetNode().SetPosition({to.x, to.y, doll->GetNode().Position().z});
+        Frames(2);
+    }
+    doll->OnPointerUp(At({1.6f, -3.3f, 0}));
+    EXPECT_EQ(doll->IdParent, sofa->Id());
+    EXPECT_TRUE(doll->IsSit());
+    EXPECT_EQ(doll->TypeEmotion(), E::SIT);
+    EXPECT_EQ(doll->IdEmotion(), 6);
+    EXPECT_EQ(doll->IndexLayer, 121) << "drawn just in front of its seat, not at the drag layer";
+    EXPECT_EQ(Room::BuildRecord(*doll).Type_Emotion, E::SIT) << "saved seated";
+}
