@@ -146,6 +146,10 @@ void DollController::Start() {
     // A doll a room template seats on a chair sits from its first frame (not its copy on the
     // dress-up stage).
     if (_typeEmotion == E::SIT && !_isSit && !dressUp) SetAnimSit(true);
+    // The sleigh flag is not in the record: a doll saved on a sleigh is its rider again.
+    if (gm && !dressUp)
+        if (Item* parent = gm->ItemById(IdParent); parent && parent->NodePtr() && parent->GetNode().CompareTag("Sleigh"))
+            _isOnSleigh = true;
     // Only a doll on a stage (not a carousel or cage) lights the stage after loading.
     if (_isStage && gm) {
         Item* parent = gm->ItemById(IdParent);
@@ -156,6 +160,10 @@ void DollController::Start() {
     // The hint hand invites a tap on a doll waiting to be dressed (a dressed doll has nothing
     // to ask for), until the player has dressed some doll.
     if (!_isDressUp && UserData::IsDressUp() != 1 && !dressUp) HandTus(true);
+    // A doll comes into the room already in its pose (seated, holding up what it holds): the
+    // pose's short move is for changes in play, not for every load.
+    for (engine::SkeletonAnimation* model : {SkeletonModel(), SkeletonDressModel()})
+        if (model) model->Advance(POSE_SECONDS);
 }
 
 void DollController::OnDisable() {
@@ -621,6 +629,8 @@ bool DollController::HoldingItem(Item& item, bool rightHand) {
     if (busy || !item.NodePtr() || !anchor || anchor->IsDescendantOf(item.NodePtr())) return false;
     item.IdParent = Id();
     PutInHand(item, rightHand, *anchor);
+    // Held, it is one of the doll's children, as a reload hangs it back.
+    item.CheckAddChild(*this);
     // The pose follows the hands that really hold something, whatever offers came before
     // (an offer withdrawn from the other hand must not leave this one looking empty).
     const bool both = _isHoldedRightHand && _isHoldedLeftHand;
@@ -921,7 +931,12 @@ void DollController::OnPointerUp(const engine::PointerEvent& e) {
 
 void DollController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (IsOnTrain) return;
+    engine::Rigidbody2D* body = Body();
+    // Falling from where it was let go (over a wall): not carried, on nothing.
+    const bool falling = body && !body->IsKinematic() && !CheckDrag() && IdParent == NO_ID;
     Item::OnTriggerEnter2D(other);
+    if (falling && body->IsKinematic())
+        if (auto* placement = GetComponent<DollPlacement>()) placement->SettleWhereLanded();
 }
 
 bool DollController::IsOverUI() { return engine::EventSystem::UiHitCountAt(engine::PointerInput::Position()) > 1; }

@@ -43,6 +43,7 @@ public:
     static constexpr float CHEW_SECONDS = 1.0f;
     static constexpr float THANKS_SECONDS = 3.0f;
     static constexpr float HELD_ITEM_Z = -1.2f;
+    static constexpr float POSE_SECONDS = 0.3f;  // a pose's move (content: the doll models' animations)
     static constexpr const char* THANKS_TEXT = "Thank you so much!";
     static constexpr int IDLE_TRACK = 1;
     static constexpr const char* IDLE_ANIMATION = "idle";

@@ -119,6 +119,16 @@ void DollPlacement::OnPointerUp(const engine::PointerEvent&) {
     doll->RestIfOnFloor();
 }
 
+void DollPlacement::SettleWhereLanded() {
+    DollController* doll = Doll();
+    if (!doll) return;
+    // What the release found over the wall is no seat.
+    idChair = -1;
+    itemChair = nullptr;
+    isOnTable = false;
+    Settle(*doll);
+}
+
 void DollPlacement::Settle(DollController& doll) {
     CheckRayCastHit();
     CheckBounds();

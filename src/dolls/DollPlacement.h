@@ -32,6 +32,9 @@ public:
 
     void OnPointerDown(const engine::PointerEvent& e);
     void OnPointerUp(const engine::PointerEvent& e);
+    // A doll let go over a wall falls; where it comes to rest it settles as if let go there
+    // (on the stage it fell onto, in the seat it landed in).
+    void SettleWhereLanded();
     // The release steps, in order.
     void CheckRayCastHit();
     void CheckBounds();

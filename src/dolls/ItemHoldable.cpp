@@ -1,5 +1,7 @@
 #include "dolls/ItemHoldable.h"
 
+#include <algorithm>
+
 #include "dolls/DollController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -204,6 +206,10 @@ void ItemHoldable::DropAccHand(Item& item, int layer) {
     HangUnderRoom();
     const float y = GetNode().Position().y;
     engine::tween::DOMoveY(NodePtr(), y - DROP_DISTANCE, DROP_SECONDS);
+    if (DollController* holder = _currentDoll.Get()) {
+        auto& children = holder->ListChild();
+        children.erase(std::remove(children.begin(), children.end(), engine::Ref<Item>(this)), children.end());
+    }
     _currentDoll = nullptr;
     ClearHolder();
     // Hung on nothing: a reload must not glue it back to the doll's hand.

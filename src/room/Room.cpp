@@ -201,9 +201,13 @@ void Room::SetParentForItem() {
         // A saved scale is the scale under the parent: hanging the item back keeps it, or a
         // child of a scaled receiver (the sofa) would shrink a little on every visit.
         const bool fromFile = std::find(_restoredWithParent.begin(), _restoredWithParent.end(), item) != _restoredWithParent.end();
-        const engine::Vec3 savedScale = item->GetNode().LocalScale();
-        item->SetParentItem(&parent->GetNode());
-        if (fromFile) item->GetNode().SetLocalScale(savedScale);
+        // One already hanging under its parent (a held thing restored into its holder's hand)
+        // stays where it hangs.
+        if (!item->GetNode().IsDescendantOf(parent->NodePtr())) {
+            const engine::Vec3 savedScale = item->GetNode().LocalScale();
+            item->SetParentItem(&parent->GetNode());
+            if (fromFile) item->GetNode().SetLocalScale(savedScale);
+        }
         parent->ListChild().emplace_back(item);
         parent->SetLayerListChild(*parent);
     }

@@ -656,3 +656,33 @@ TEST_F(Room00PlayTest, APressInTheAirAboveTheStageDoesNotPickItUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// Let go high over the stage (over the bedroom wall above it), a doll falls; landing on the
+// stage's spot, it stands on the stage with the stage lit, as if let go there.
+TEST_F(Room00PlayTest, ADollLetGoHighOverTheStageFallsOntoItAndStandsThere) {
+    Item& stage = ItemNamed("Stage");
+    const float stageTop = stage.GetNode().Position().y + stage.Renderer()->Bounds().Height() / 2;
+    for (const char* name : {"Doll01", "Doll02"}) {  // standing, and seated on its chair
+        SCOPED_TRACE(name);
+        auto* doll = dynamic_cast<DollController*>(&ItemNamed(name));
+        ASSERT_NE(doll, nullptr);
+        const float half = doll->Renderer()->Bounds().Height() / 2;
+        PointerEvent e;
+        doll->OnPointerDown(e);
+        ASSERT_TRUE(doll->CheckDrag());
+        doll->GetNode().SetPosition({-0.5f, 13.6f, 0});
+        Frames(5);
+        doll->OnPointerUp(e);
+        Frames(120);
+        EXPECT_TRUE(doll->Body()->IsKinematic());
+        EXPECT_NEAR(doll->GetNode().Position().y - half, stageTop, 0.15f) << "stands at the stage's top";
+        EXPECT_EQ(doll->IdParent, stage.Id());
+        EXPECT_TRUE(doll->IsStage());
+        EXPECT_FALSE(doll->IsSit());
+        EXPECT_TRUE(_games->IsOnStage);
+    }
+}
+
+}  // namespace

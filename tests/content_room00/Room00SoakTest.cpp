@@ -46,15 +46,19 @@ TEST_P(Room00SoakTest, RandomPlayLosesNothing) {
         for (const auto& ref : room->ListItems)
             if (ref->IsDrag) EXPECT_TRUE(ref->Body()->IsKinematic()) << ref->GetNode().Name() << " is still falling";
         // Leave and come back: the file brings back the same room.
+        // A held thing is compared in its hand: the hand moves with the doll's breath.
+        auto place = [](const Item& item) {
+            return item.IsDollHolding ? item.GetNode().LocalPosition() : item.GetNode().Position();
+        };
         std::vector<engine::Vec3> before;
-        for (const auto& ref : room->ListItems) before.push_back(ref->GetNode().Position());
+        for (const auto& ref : room->ListItems) before.push_back(place(*ref));
         ASSERT_TRUE(room->SaveAllData());
         room = &Open();
         ASSERT_EQ(room->ListItems.size(), count);
         ExpectWhole(*room);
         for (size_t i = 0; i < count; ++i) {
-            EXPECT_NEAR(room->ListItems[i]->GetNode().Position().x, before[i].x, 1e-3) << i;
-            EXPECT_NEAR(room->ListItems[i]->GetNode().Position().y, before[i].y, 1e-3) << i;
+            EXPECT_NEAR(place(*room->ListItems[i]).x, before[i].x, 1e-3) << i;
+            EXPECT_NEAR(place(*room->ListItems[i]).y, before[i].y, 1e-3) << i;
         }
     }
 }

@@ -93,4 +93,24 @@ TEST_F(Room01PlayTest, RidersComeBackOnTheirRidesAfterARestart) {
     EXPECT_TRUE(Doll("Doll03").IsSit());
 }
 
+// The sleigh's rider is still on it after a restart: a child of the sleigh, flagged as its
+// rider (kept out of the standing layers), where it was let go.
+TEST_F(Room01PlayTest, TheSleighRiderIsOnTheSleighAfterARestart) {
+    OpenCastle1();
+    LetGoAt(Doll("Doll02"), 2.2f, -3.5f);
+    const int sleigh = Named("Sleigh").Id();
+    ASSERT_EQ(Doll("Doll02").IdParent, sleigh);
+    ASSERT_TRUE(Doll("Doll02").IsOnSleigh());
+    const engine::Vec3 at = Doll("Doll02").GetNode().Position();
+    manager->SaveDataRoom();
+
+    OpenCastle1();
+    DollController& rider = Doll("Doll02");
+    EXPECT_EQ(rider.IdParent, sleigh);
+    EXPECT_TRUE(rider.GetNode().IsDescendantOf(Named("Sleigh").NodePtr()));
+    EXPECT_TRUE(rider.IsOnSleigh());
+    EXPECT_NEAR(rider.GetNode().Position().x, at.x, 1e-3);
+    EXPECT_NEAR(rider.GetNode().Position().y, at.y, 1e-3);
+}
+
 }  // namespace
