@@ -8,30 +8,19 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include <spdlog/spdlog.h>
-
-#include "app/GameBootstrap.h"
-#include "core/SingletonRegistry.h"
+#include "RoomBenchScene.h"
 #include "core/UserData.h"
+#include "engine/Engine.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
-#include "engine/input/EventSystem.h"
 #include "engine/input/PointerInput.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialLibrary.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
-#include "engine/store/DataFolder.h"
-#include "engine/store/Settings.h"
-#include "engine/time/DelayedCalls.h"
-#include "engine/time/Routines.h"
-#include "engine/tween/Tweens.h"
 #include "painting/DrawDress.h"
 #include "painting/DrawManager.h"
 #include "painting/DressDrawable.h"
@@ -40,42 +29,18 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The game scene's painting set-up from the shipped content, in a temporary data folder.
-struct PaintScene {
-    fs::path folder = fs::temp_directory_path() / "playhouse-bench-painting";
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<engine::Renderer> renderer;
-    std::unique_ptr<engine::Physics2D> physics;
-    std::unique_ptr<engine::EventSystem> events;
-    std::unique_ptr<engine::Routines> routines;
-    std::unique_ptr<engine::DelayedCalls> calls;
-    std::unique_ptr<engine::tween::Tweens> tweens;
+// The game scene's painting set-up from the shipped content, on the engine the game runs on,
+// with its stored state in a temporary data folder.
+struct PaintScene : bench::GameStateFolder {
+    engine::Engine engine;
+    engine::World* world = &engine.GetWorld();
     engine::Camera* camera = nullptr;
     engine::Node* canvas = nullptr;
     DrawManager* draw = nullptr;
     DrawDress* screen = nullptr;
 
-    PaintScene() {
-        spdlog::set_level(spdlog::level::warn);
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        SingletonRegistry::ResetAllForTests();
-        engine::PointerInput::Reset();
-        engine::DataFolder::SetCurrent(folder);
-        engine::Settings::Install(std::make_unique<engine::Settings>(folder));
-        app::GameBootstrap::RegisterAllComponents();
+    PaintScene() : GameStateFolder("playhouse-bench-painting") {
         engine::Resources::SetContentRoot(PLAYHOUSE_CONTENT_DIR);
-        world = std::make_unique<engine::World>();
-        renderer = std::make_unique<engine::Renderer>(engine::RendererOptions{720, 1280, true});
-        renderer->Attach(*world);
-        physics = std::make_unique<engine::Physics2D>(*world);
-        events = std::make_unique<engine::EventSystem>(*world);
-        renderer->ConnectInput(*events);
-        routines = std::make_unique<engine::Routines>(*world);
-        calls = std::make_unique<engine::DelayedCalls>(*world);
-        tweens = std::make_unique<engine::tween::Tweens>(*world);
         engine::Node* cam = world->CreateNode("Main Camera");
         cam->SetTag("MainCamera");
         cam->SetPosition({0, 0, -10});
@@ -91,19 +56,6 @@ struct PaintScene {
         canvas = world->CreateNode("Canvas");
         draw = engine::Instantiate("Prefabs/Painting/DrawManager")->GetComponent<DrawManager>();
         world->Tick();
-    }
-    ~PaintScene() {
-        while (!world->Roots().empty()) world->DestroyImmediate(world->Roots().back().get());
-        tweens.reset();
-        calls.reset();
-        routines.reset();
-        events.reset();
-        physics.reset();
-        renderer.reset();
-        world.reset();
-        engine::Settings::Install(nullptr);
-        SingletonRegistry::ResetAllForTests();
-        fs::remove_all(folder);
     }
 
     void Open() {

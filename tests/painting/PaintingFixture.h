@@ -9,12 +9,11 @@
 #include "app/GameBootstrap.h"
 #include "core/SingletonRegistry.h"
 #include "core/UserData.h"
+#include "engine/Engine.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
-#include "engine/input/EventSystem.h"
 #include "engine/input/PointerInput.h"
 #include "engine/input/Screen.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialLibrary.h"
@@ -24,9 +23,6 @@
 #include "engine/scene/World.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
-#include "engine/time/DelayedCalls.h"
-#include "engine/time/Routines.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "painting/ColorPreview.h"
@@ -39,11 +35,11 @@
 #include "services/EventRecorder.h"
 #include "support/TempFolder.h"
 
-// The painting set-up of the game scene on a small headless canvas (90 x 160, the main
-// camera seeing 10 units tall at the origin): the game's own painting prefab, dress
-// templates, colours and screen from content/, a games manager with the 14 painted-dress
-// materials, a recording screen navigator, and a camera controller with the room view off and finger scrolling off,
-// as while the draw-dress screen is open.
+// The painting set-up of the game scene on the game's engine with a small headless canvas
+// (90 x 160, the main camera seeing 10 units tall at the origin): the game's own painting
+// prefab, dress templates, colours and screen from content/, a games manager with the 14
+// painted-dress materials, a recording screen navigator, and a camera controller with the
+// room view off and finger scrolling off, as while the draw-dress screen is open.
 class PaintingFixture : public ::testing::Test {
 protected:
     static constexpr int CANVAS_W = 90;
@@ -59,16 +55,13 @@ protected:
         engine::Resources::ClearCache();
         engine::MaterialLibrary::Clear();
         services::EventRecorder::Analytics().Clear();
-        world = std::make_unique<engine::World>();
-        renderer = std::make_unique<engine::Renderer>(engine::RendererOptions{CANVAS_W, CANVAS_H, true});
+        engine::EngineOptions options;
+        options.Width = CANVAS_W;
+        options.Height = CANVAS_H;
+        gameEngine = std::make_unique<engine::Engine>(options);
+        world = &gameEngine->GetWorld();
+        renderer = &gameEngine->GetRenderer();
         ASSERT_TRUE(renderer->IsValid());
-        renderer->Attach(*world);
-        physics = std::make_unique<engine::Physics2D>(*world);
-        events = std::make_unique<engine::EventSystem>(*world);
-        renderer->ConnectInput(*events);
-        routines = std::make_unique<engine::Routines>(*world);
-        calls = std::make_unique<engine::DelayedCalls>(*world);
-        tweens = std::make_unique<engine::tween::Tweens>(*world);
         engine::Node* camNode = world->CreateNode("Main Camera");
         camNode->SetTag("MainCamera");
         camNode->SetPosition({0, 0, -10});
@@ -96,13 +89,7 @@ protected:
         DrawDress::FreeMegabytes = nullptr;
         while (!world->Roots().empty()) world->DestroyImmediate(world->Roots().back().get());
         navigator.reset();
-        tweens.reset();
-        calls.reset();
-        routines.reset();
-        events.reset();
-        physics.reset();
-        renderer.reset();
-        world.reset();
+        gameEngine.reset();
         engine::PointerInput::Reset();
         engine::Screen::SetSize(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT);
         engine::Settings::Install(nullptr);
@@ -195,13 +182,9 @@ protected:
     }
 
     TempFolder _temp;
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<engine::Renderer> renderer;
-    std::unique_ptr<engine::Physics2D> physics;
-    std::unique_ptr<engine::EventSystem> events;
-    std::unique_ptr<engine::Routines> routines;
-    std::unique_ptr<engine::DelayedCalls> calls;
-    std::unique_ptr<engine::tween::Tweens> tweens;
+    std::unique_ptr<engine::Engine> gameEngine;
+    engine::World* world = nullptr;        // the engine's
+    engine::Renderer* renderer = nullptr;  // the engine's
     std::unique_ptr<FakeNavigator> navigator;
     engine::Node* canvas = nullptr;
     engine::Camera* camera = nullptr;
