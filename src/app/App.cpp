@@ -21,6 +21,7 @@
 #include "engine/scene/StateDump.h"
 #include "engine/scene/World.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/BackgroundWriter.h"
 #include "engine/store/Files.h"
 #include "engine/store/Settings.h"
 #include "engine/store/SettingsAutoSave.h"
@@ -263,6 +264,8 @@ void App::Quit() {
     spdlog::info("quitting");
     engine::AppEvents::Quit().Emit();
     engine::Settings::Instance().Save();
+    // Whatever was saved on the way out (the open room) is on disk before the app goes.
+    engine::BackgroundWriter::WaitForShared();
 }
 
 void App::Shutdown() {
@@ -272,6 +275,7 @@ void App::Shutdown() {
     GameBootstrap::Stop();
     _settingsAutoSave.reset();
     _engine.reset();
+    engine::BackgroundWriter::WaitForShared();  // it may still log
     spdlog::shutdown();
 }
 

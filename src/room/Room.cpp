@@ -61,11 +61,21 @@ Room::Room(const Room& o)
       _objects(o._objects),
       _roomIndex(o._roomIndex) {}
 
-Room::~Room() { DisconnectAppEvents(); }
+Room::~Room() {
+    DisconnectAppEvents();
+    WaitForSave();
+}
+
+void Room::WaitForSave() const {
+    if (!saveFileItemCreated.empty()) engine::BackgroundWriter::Shared().WaitFor(saveFileItemCreated);
+}
 
 void Room::Awake() { ConnectAppEvents(); }
 
-void Room::OnDestroy() { DisconnectAppEvents(); }
+void Room::OnDestroy() {
+    DisconnectAppEvents();
+    WaitForSave();
+}
 
 void Room::LateUpdate() {
     if (_built) RoomSafetyNet::Catch(*this);
@@ -75,8 +85,9 @@ void Room::ConnectAppEvents() {
     if (_quitConnection) return;
     // The open room is kept when the app closes or is sent to the background.
     _quitConnection = engine::AppEvents::Quit().Connect([this] { SaveAllData(); });
+    // A paused app may be ended without another word: the file is on disk before it sleeps.
     _pauseConnection = engine::AppEvents::Pause().Connect([this](bool paused) {
-        if (paused) SaveAllData();
+        if (paused) SaveAllData().wait();
     });
 }
 
@@ -238,16 +249,16 @@ ItemData Room::BuildRecord(const Item& item) {
     return r;
 }
 
-bool Room::SaveAllData() {
+engine::BackgroundWriter::Result Room::SaveAllData() {
     if (saveFileItemCreated.empty()) saveFileItemCreated = SaveFilePath(_roomIndex);
     if (!_built) {
         spdlog::warn("Room {}: not saved, its items were never built", _roomIndex);
-        return false;
+        return engine::BackgroundWriter::Ready(false);
     }
     if (_saveBlocked) {
         spdlog::error("Room {}: not saved, an unreadable file is still in the way at {}", _roomIndex,
                       saveFileItemCreated);
-        return false;
+        return engine::BackgroundWriter::Ready(false);
     }
     _listData.clear();
     _lastRecords.resize(ListItems.size(), ItemData{});
@@ -259,10 +270,6 @@ bool Room::SaveAllData() {
     }
     allDataInJson.AllStoredData = _listData;
     // Written to a temporary file and renamed over the old one: a crash mid-save leaves
-    // the previous file whole.
-    if (!engine::Files::AtomicWrite(saveFileItemCreated, RoomSaveFile::Serialize(allDataInJson))) {
-        spdlog::error("Room {}: could not write {}; the previous file is kept", _roomIndex, saveFileItemCreated);
-        return false;
-    }
-    return true;
+    // the previous file whole. A failed write is logged by the writer.
+    return engine::BackgroundWriter::Shared().Write(saveFileItemCreated, RoomSaveFile::Serialize(allDataInJson));
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Signal.h"
+#include "engine/store/BackgroundWriter.h"
 #include "room/AllData.h"
 #include "room/ItemData.h"
 
@@ -18,6 +19,11 @@ class Item;
 // Besides the leaving-the-room moments the screens ask for, the open room also saves itself
 // when the app quits or goes to the background: a child's arrangement must not be lost
 // because the app was swiped away.
+//
+// A save takes the records on the frame that asks (so they are one consistent moment of the
+// room) and hands the file's text to the shared background writer, which puts it on disk
+// off the frame. Going to the background, and the room going away (leaving it, quitting),
+// wait until the file is on disk; reading a room file waits for its write.
 class Room : public engine::ComponentT<Room> {
 public:
     using ItemData = ::ItemData;
@@ -48,8 +54,9 @@ public:
     void SetDataFromTemplate(Item& item, const Item* prototype);
     void SetDataFromJson(Item& item, const ItemData& itemData);
     void SetParentForItem();
-    // Writes the file; false (logged) when it could not be written. The old file then stays whole.
-    bool SaveAllData();
+    // Saves the room. The result, once the write is over, says whether the file is on disk:
+    // false (logged) when it was refused or could not be written; the old file then stays whole.
+    engine::BackgroundWriter::Result SaveAllData();
     // The record a live item saves as.
     static ItemData BuildRecord(const Item& item);
 
@@ -69,6 +76,8 @@ public:
 private:
     void ConnectAppEvents();
     void DisconnectAppEvents();
+    // Until this room's file is on disk (leaving the room or quitting must not lose it).
+    void WaitForSave() const;
 
     engine::Ref<engine::Node> _objects;
     int _roomIndex = 0;

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         Room00Session::SetUp();
         Room& room = Open();
-        ASSERT_TRUE(room.SaveAllData());
+        ASSERT_TRUE(room.SaveAllData().get());
         clean = RoomSaveFile::Parse(*engine::Files::ReadFile(SaveFile()))->AllStoredData;
         for (size_t i = 0; i < clean.size(); ++i) ids[clean[i].Name] = static_cast<int>(i);
         manager->ResetRoomParent();

@@ -52,7 +52,7 @@ TEST_P(Room00SoakTest, RandomPlayLosesNothing) {
         };
         std::vector<engine::Vec3> before;
         for (const auto& ref : room->ListItems) before.push_back(place(*ref));
-        ASSERT_TRUE(room->SaveAllData());
+        ASSERT_TRUE(room->SaveAllData().get());
         room = &Open();
         ASSERT_EQ(room->ListItems.size(), count);
         ExpectWhole(*room);

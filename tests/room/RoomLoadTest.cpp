@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "engine/store/Files.h"
 #include "room/Room.h"
 #include "room/RoomSaveFile.h"
+#include "support/FileSizeLimit.h"
+#include "support/WriterGate.h"
 
 namespace {
 
@@ -249,6 +252,42 @@ TEST_F(RoomLoadTest, OpenRoomIsSavedWhenTheAppQuitsOrGoesToTheBackground) {
     fs::remove(SaveFile());
     engine::AppEvents::Quit().Emit();
     EXPECT_FALSE(fs::exists(SaveFile())) << "a closed room no longer listens";
+}
+
+// A save takes the room as it is when asked, though the disk gets it later; leaving the room
+// waits until it is there, and the next visit finds it.
+TEST_F(RoomLoadTest, ASaveKeepsTheRoomAsItWasAskedAndLeavingWaitsForIt) {
+    Room* room = Open();
+    WriterGate gate;  // the disk is busy with something else
+    engine::BackgroundWriter::Shared().Write(_temp.Path() / "busy.png", gate.Holding("png"));
+    gate.WaitInside();
+    At(*room, 2)->GetNode().SetPosition({1.5f, 2, 0});
+    const auto saved = room->SaveAllData();
+    At(*room, 2)->GetNode().SetPosition({-3, 2, 0});  // after the save: not in it
+    EXPECT_FALSE(fs::exists(SaveFile())) << "the frame did not wait for the disk";
+    std::thread opener = gate.OpenSoon();
+    manager->ResetRoomParent();
+    std::ifstream onDisk(SaveFile());
+    const auto data = RoomSaveFile::Parse(std::string(std::istreambuf_iterator<char>(onDisk), {}));
+    opener.join();
+    ASSERT_TRUE(data) << "leaving the room waits for its file";
+    EXPECT_FLOAT_EQ(data->AllStoredData[2].Position[0], 1.5f);
+    EXPECT_TRUE(saved.get());
+    room = Open();
+    EXPECT_FLOAT_EQ(At(*room, 2)->GetNode().Position().x, 1.5f);
+}
+
+// A save the disk refuses is reported as failed, and the earlier file is kept.
+TEST_F(RoomLoadTest, ASaveTheDiskRefusesIsReportedAndTheEarlierFileKept) {
+    Room* room = Open();
+    ASSERT_TRUE(room->SaveAllData().get());
+    const auto earlier = engine::Files::ReadFile(SaveFile());
+    At(*room, 2)->GetNode().SetPosition({4, 4, 0});
+    {
+        FileSizeLimit full(8);  // the disk takes no more
+        EXPECT_FALSE(room->SaveAllData().get());
+    }
+    EXPECT_EQ(engine::Files::ReadFile(SaveFile()), earlier);
 }
 
 TEST_F(RoomLoadTest, HeldItemGoesBackIntoItsDollsHand) {

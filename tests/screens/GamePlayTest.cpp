@@ -6,6 +6,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/store/Files.h"
 #include "room/CameraController.h"
 #include "room/GamesManager.h"
 #include "room/Room.h"
@@ -27,7 +28,8 @@ protected:
     GamesManager* Games() { return GamesManager::IfExists(); }
     std::filesystem::file_time_type Saved(int castle) {
         const auto file = Data() / ("Room0" + std::to_string(castle) + ".json");
-        return std::filesystem::exists(file) ? std::filesystem::last_write_time(file) : std::filesystem::file_time_type{};
+        // Files::Exists waits for a save of the file still on its way to disk.
+        return engine::Files::Exists(file) ? std::filesystem::last_write_time(file) : std::filesystem::file_time_type{};
     }
     int Loadings() {
         int n = 0;

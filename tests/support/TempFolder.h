@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/store/BackgroundWriter.h"
+
 // A fresh folder under the system temp folder, removed with everything in it afterwards.
 class TempFolder {
 public:
@@ -14,6 +16,7 @@ public:
         }
     }
     ~TempFolder() {
+        engine::BackgroundWriter::WaitForShared();  // no save lands in the folder once it is gone
         std::error_code ec;
         std::filesystem::permissions(_path, std::filesystem::perms::owner_all, ec);
         std::filesystem::remove_all(_path, ec);

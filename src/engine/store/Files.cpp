@@ -13,6 +13,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/store/BackgroundWriter.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -55,6 +57,7 @@ void SyncFolder(const fs::path& folder) {
 } // namespace
 
 bool Files::AtomicWrite(const fs::path& path, std::string_view bytes, Sync sync) {
+    BackgroundWriter::WaitForShared(path);  // never overtaken by an older snapshot
     std::string temp = path.string() + TEMP_MARK + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
@@ -97,6 +100,7 @@ std::optional<std::string> Files::ReadFile(const fs::path& path, std::uintmax_t 
         if (why) *why = std::move(reason);
         return std::nullopt;
     };
+    BackgroundWriter::WaitForShared(path);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
         return fail(fs::exists(path, ec) ? "it is not a regular file" : "it does not exist");
@@ -130,6 +134,7 @@ std::optional<std::string> Files::ReadFile(const fs::path& path, std::uintmax_t 
 }
 
 bool Files::Exists(const fs::path& path) {
+    BackgroundWriter::WaitForShared(path);
     std::error_code ec;
     return fs::exists(path, ec);
 }
@@ -155,6 +160,7 @@ std::uintmax_t Files::FreeSpace(const fs::path& folder) {
 }
 
 bool Files::MoveAside(const fs::path& path) {
+    BackgroundWriter::WaitForShared(path);
     const fs::path aside = path.string() + CORRUPT_SUFFIX;
     if (Exists(aside)) {
         spdlog::warn("Files: replacing the older {}", aside.string());
@@ -201,6 +207,7 @@ int RemoveEntries(const fs::path& folder, Stale stale) {
 } // namespace
 
 int Files::RemoveStaleTemps(const fs::path& path) {
+    BackgroundWriter::WaitForShared(path);  // the temporary file of a write under way is not stale
     const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     const std::string prefix = path.filename().string() + TEMP_MARK;
     return RemoveEntries(folder, [&](const std::string& name) {
@@ -209,6 +216,7 @@ int Files::RemoveStaleTemps(const fs::path& path) {
 }
 
 int Files::RemoveStaleTempsIn(const fs::path& folder) {
+    BackgroundWriter::WaitForShared();
     return RemoveEntries(folder, [](const std::string& name) { return IsTempName(name); });
 }
 
