@@ -2,15 +2,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <optional>
 #include <vector>
 
-// Encodes a painting as PNG and writes it on a worker thread, so the frames go on while the
-// disk works. The write keeps the discipline of every save of ours: a temporary file beside
-// the picture, flushed to disk (one fsync), then renamed over it in one step. Until the
-// rename the earlier picture is whole; a crash at any point leaves the earlier picture or
-// the new one, never a torn file (a temporary file left behind is swept at start).
+#include "engine/store/BackgroundWriter.h"
+
+// Encodes a painting as PNG and writes it on the game's background writer, so the frames go
+// on while the disk works. The write keeps the discipline of every save of ours: a temporary
+// file beside the picture, flushed to disk (one fsync), then renamed over it in one step.
+// Until the rename the earlier picture is whole; a crash at any point leaves the earlier
+// picture or the new one, never a torn file (a temporary file left behind is swept at start).
 // One write at a time; destroying the writer waits for the write under way, so quitting in
 // the middle of a save still leaves the picture complete on disk.
 class PictureWriter {
@@ -30,11 +31,10 @@ public:
     std::optional<bool> Collect();
     void Wait() const;
 
-    // Tests: runs on the worker thread before the picture is encoded and written.
+    // Tests: runs on the worker thread before the picture is encoded and written (the one
+    // set when the write starts).
     static inline std::function<void()> BeforeWrite;
 
 private:
-    static bool Write(const std::filesystem::path& path, int width, int height, const std::vector<uint8_t>& rgba);
-
-    std::future<bool> _write;
+    engine::BackgroundWriter::Result _write;
 };

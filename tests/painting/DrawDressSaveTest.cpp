@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -226,7 +227,9 @@ TEST_F(DrawDressSaveTest, TheEarlierPictureStaysWholeUntilTheNewOneIsOnDisk) {
     Frames(10);
     EXPECT_TRUE(draw->IsWritingPicture());
     EXPECT_FALSE(screen->IsClickSave());
-    EXPECT_EQ(engine::Files::ReadFile(path), before);
+    // Read as it is on disk now: Files::ReadFile would wait for the held write.
+    std::ifstream onDisk(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(onDisk), {}), before.value_or(""));
     screen->OnClickBack();
     EXPECT_NE(draw->CurrentDress(), nullptr) << "Back waits for the picture";
     held.Release();
