@@ -1,11 +1,13 @@
 #include "room/RoomSaveFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <type_traits>
 
+#include <nlohmann/detail/conversions/to_chars.hpp>
 #include <spdlog/spdlog.h>
 
 #include "engine/store/JsonLimits.h"
@@ -80,6 +82,90 @@ struct Writer {
         } else {
             Out[name] = value;
         }
+    }
+};
+
+// The file's text straight from the records, byte for byte what dumping ToJson's tree gives
+// (the save runs on the frame, and building the tree took most of it): members at their
+// indent, numbers as the JSON library writes them (floats shortest, "1.0", "null" when not
+// finite), strings escaped as it escapes them.
+struct TextWriter {
+    std::string& Out;
+    bool First = true;  // no member of the current record written yet
+
+    void Indent(int level) {
+        Out.push_back('\n');
+        Out.append(static_cast<size_t>(level * RoomSaveFile::INDENT), ' ');
+    }
+    template <class T>
+    void operator()(const char* name, const T& value) {
+        if (!First) Out.push_back(',');
+        First = false;
+        Indent(3);
+        Out.push_back('"');
+        Out.append(name);
+        Out.append("\": ");
+        Value(value);
+    }
+    void Value(bool v) { Out.append(v ? "true" : "false"); }
+    void Value(int32_t v) {
+        char buffer[16];
+        Out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+    }
+    template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
+    void Value(E v) {
+        Value(static_cast<int32_t>(v));
+    }
+    void Value(const std::vector<float>& values) {
+        if (values.empty()) {
+            Out.append("[]");
+            return;
+        }
+        Out.push_back('[');
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (i > 0) Out.push_back(',');
+            Indent(4);
+            Float(values[i]);
+        }
+        Indent(3);
+        Out.push_back(']');
+    }
+    void Float(float v) {
+        const Json shortest = FloatToJson(v);
+        if (shortest.is_null()) {
+            Out.append("null");
+            return;
+        }
+        char buffer[64];
+        Out.append(buffer, nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, shortest.get<double>()));
+    }
+    void Value(const std::string& v) {
+        if (std::any_of(v.begin(), v.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+            Out.append(Json(v).dump());  // UTF-8: the library checks and writes it
+            return;
+        }
+        Out.push_back('"');
+        for (char c : v) {
+            switch (c) {
+                case '"': Out.append("\\\""); break;
+                case '\\': Out.append("\\\\"); break;
+                case '\b': Out.append("\\b"); break;
+                case '\f': Out.append("\\f"); break;
+                case '\n': Out.append("\\n"); break;
+                case '\r': Out.append("\\r"); break;
+                case '\t': Out.append("\\t"); break;
+                default:
+                    if (static_cast<unsigned char>(c) <= 0x1F) {
+                        static constexpr char HEX[] = "0123456789abcdef";
+                        Out.append("\\u00");
+                        Out.push_back(HEX[(c >> 4) & 0xF]);
+                        Out.push_back(HEX[c & 0xF]);
+                    } else {
+                        Out.push_back(c);
+                    }
+            }
+        }
+        Out.push_back('"');
     }
 };
 
@@ -183,7 +269,25 @@ Json RoomSaveFile::ToJson(const AllData& data) {
     return out;
 }
 
-std::string RoomSaveFile::Serialize(const AllData& data) { return ToJson(data).dump(INDENT); }
+std::string RoomSaveFile::Serialize(const AllData& data) {
+    const auto& records = data.AllStoredData;
+    std::string out;
+    out.reserve(64 + records.size() * BYTES_PER_RECORD);
+    out.append("{\n    \"AllStoredData\": [");
+    for (size_t i = 0; i < records.size(); ++i) {
+        TextWriter writer{out};
+        if (i > 0) out.push_back(',');
+        writer.Indent(2);
+        out.push_back('{');
+        VisitMembers(records[i], writer);
+        writer.Indent(2);
+        out.push_back('}');
+    }
+    if (records.empty()) out.push_back(']');
+    else out.append("\n    ]");
+    out.append("\n}");
+    return out;
+}
 
 ItemData RoomSaveFile::RecordFromJson(const Json& json, int index) {
     ItemData record;

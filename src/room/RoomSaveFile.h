@@ -26,7 +26,11 @@ public:
     // before it is parsed.
     static constexpr int MAX_NESTING = 6;
 
+    // About what one record takes in the file (castle 2's 72 records make 88 KB).
+    static constexpr size_t BYTES_PER_RECORD = 1300;
+
     static nlohmann::ordered_json ToJson(const AllData& data);
+    // The text of ToJson(data) dumped with INDENT, written without building the tree.
     static std::string Serialize(const AllData& data);
 
     static std::optional<AllData> FromJson(const nlohmann::ordered_json& json, std::string* error = nullptr);

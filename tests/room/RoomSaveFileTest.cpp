@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,42 @@ TEST(RoomSaveFileTest, EveryFieldSurvivesWriteAndRead) {
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, data);
     EXPECT_NE(RoomSaveFile::Serialize(data).find("0.1,"), std::string::npos) << "floats written shortest";
+}
+
+// The text is written straight from the records; it must be the very bytes the JSON library
+// dumps from the same records, for the values whose form is easy to get wrong.
+TEST(RoomSaveFileTest, WrittenTextIsTheJsonLibrarysDumpByteForByte) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        std::vector<ItemData> records;
+    };
+    auto record = [](std::string name, std::vector<float> position, int32_t id) {
+        ItemData r;
+        r.Id = id;
+        r.Name = std::move(name);
+        r.Position = std::move(position);
+        r.Scale = {1, 1, 1};
+        r.Type_Emotion = Configs::TYPE_EMOTION::SLEEP;
+        r.IsDrag = id % 2 == 0;
+        return r;
+    };
+    const std::vector<Case> cases = {
+        {"no records", {}},
+        {"a fresh record (empty lists)", {ItemData{}}},
+        {"whole, tiny, huge and negative floats",
+         {record("Doll", {1, -0.0f, 0.1f, 1e-5f, 123456789.0f, 3.4e38f, -1.17549435e-38f, 1e-45f, 1e16f, 1e15f}, 0)}},
+        {"floats that are not finite", {record("Sofa", {inf, -inf, std::nanf("")}, 1)}},
+        {"whole-number extremes", {record("x", {2.5f}, std::numeric_limits<int32_t>::min()),
+                                   record("y", {}, std::numeric_limits<int32_t>::max())}},
+        {"names to escape", {record("a \"quoted\" \\ back\tslash\n\x01\x1f\x7f", {0}, 2)}},
+        {"names in UTF-8", {record("Doll \"Mia\" \u00fc \u732b", {0.5f}, 3)}},
+    };
+    for (const Case& c : cases) {
+        AllData data;
+        data.AllStoredData = c.records;
+        EXPECT_EQ(RoomSaveFile::Serialize(data), RoomSaveFile::ToJson(data).dump(RoomSaveFile::INDENT)) << c.what;
+    }
 }
 
 TEST(RoomSaveFileTest, CompactFileOfAnotherBuildLoads) {
