@@ -3,7 +3,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <thread>
 
@@ -11,6 +10,7 @@
 #include "engine/store/Files.h"
 #include "engine/store/Settings.h"
 #include "painting/PictureWriter.h"
+#include "support/RawFile.h"
 
 namespace {
 
@@ -227,9 +227,7 @@ TEST_F(DrawDressSaveTest, TheEarlierPictureStaysWholeUntilTheNewOneIsOnDisk) {
     Frames(10);
     EXPECT_TRUE(draw->IsWritingPicture());
     EXPECT_FALSE(screen->IsClickSave());
-    // Read as it is on disk now: Files::ReadFile would wait for the held write.
-    std::ifstream onDisk(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(onDisk), {}), before.value_or(""));
+    EXPECT_EQ(ReadRaw(path), before.value_or(""));  // Files::ReadFile would wait for the held write
     screen->OnClickBack();
     EXPECT_NE(draw->CurrentDress(), nullptr) << "Back waits for the picture";
     held.Release();

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "room/Room.h"
 #include "room/RoomSaveFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/RawFile.h"
 #include "support/WriterGate.h"
 
 namespace {
@@ -267,8 +267,7 @@ TEST_F(RoomLoadTest, ASaveKeepsTheRoomAsItWasAskedAndLeavingWaitsForIt) {
     EXPECT_FALSE(fs::exists(SaveFile())) << "the frame did not wait for the disk";
     std::thread opener = gate.OpenSoon();
     manager->ResetRoomParent();
-    std::ifstream onDisk(SaveFile());
-    const auto data = RoomSaveFile::Parse(std::string(std::istreambuf_iterator<char>(onDisk), {}));
+    const auto data = RoomSaveFile::Parse(ReadRaw(SaveFile()));
     opener.join();
     ASSERT_TRUE(data) << "leaving the room waits for its file";
     EXPECT_FLOAT_EQ(data->AllStoredData[2].Position[0], 1.5f);

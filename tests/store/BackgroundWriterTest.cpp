@@ -14,6 +14,7 @@
 #include "engine/store/BackgroundWriter.h"
 #include "engine/store/Files.h"
 #include "support/FileSizeLimit.h"
+#include "support/RawFile.h"
 #include "support/TempFolder.h"
 #include "support/WriterGate.h"
 
@@ -22,11 +23,6 @@ using engine::BackgroundWriter;
 using engine::Files;
 
 namespace {
-
-void WriteRaw(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 bool AnyTempIn(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder))

@@ -6,16 +6,12 @@
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 #include "engine/store/Files.h"
+#include "support/RawFile.h"
 
 namespace fs = std::filesystem;
 using engine::Files;
 
 namespace {
-
-void WriteRaw(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 int CountEntries(const fs::path& folder) {
     int count = 0;

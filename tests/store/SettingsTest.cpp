@@ -8,17 +8,13 @@
 #include "support/TempFolder.h"
 #include "engine/store/Files.h"
 #include "engine/store/Settings.h"
+#include "support/RawFile.h"
 
 namespace fs = std::filesystem;
 using engine::Files;
 using engine::Settings;
 
 namespace {
-
-void WriteRaw(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 class SettingsFile : public ::testing::Test {
 protected:
