@@ -612,7 +612,6 @@ float DrawManager::PaintedFraction() const {
 
 void DrawManager::OnClickSave(SaveCallback callback) {
     IsSaveImage = true;
-    if (DressDrawable* dress = _currentDress.Get()) dress->SetActiveOutline();
     SetActiveBrush(false);
     if (AudioManager* a = Audio()) a->StopSoundDrawDress();
     ++_bakesStarted;
@@ -638,6 +637,9 @@ engine::Routine DrawManager::SaveRoutine(SaveCallback callback, Ticket ticket) {
         SetOverLayTex(last);
     }
     WipePaint();
+    // The outline joins the picture only now, so the look laid under the parts stays without
+    // it and the frame before did not have to draw it in the painting view.
+    if (DressDrawable* dress = _currentDress.Get()) dress->SetActiveOutline();
     const int idDress = UserData::IndexDrawDress() - 1;
     if (!GamesManager::IsPaintedSlot(idDress)) co_return fail("the template index is outside 35..48");
     const size_t i = static_cast<size_t>(idDress - Const::MIN_ID_DRESS_CUSTOM);
