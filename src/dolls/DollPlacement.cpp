@@ -47,6 +47,8 @@ T* PropOf(const engine::Collider2D& c, Item* item) {
     return item && item->NodePtr() ? item->GetNode().GetComponent<T>() : nullptr;
 }
 
+bool IsStageTag(const engine::Node& n) { return n.CompareTag("Stage") || n.CompareTag("Stair"); }
+
 bool ManagerFlag(bool GamesManager::* flag) {
     GamesManager* gm = GamesManager::IfExists();
     return gm && gm->*flag;
@@ -134,7 +136,9 @@ void DollPlacement::Settle(DollController& doll) {
     CheckBounds();
     CheckSitOrSleep();
     doll.SetParentForItem();
-    if (doll.IdParent == Item::NO_ID && doll.IsSit()) doll.SetAnimSit(false);
+    const Item* parent = itemChair.Get();
+    const bool onStage = parent && parent->NodePtr() && doll.IdParent == parent->Id() && IsStageTag(parent->GetNode());
+    if ((doll.IdParent == Item::NO_ID || onStage) && doll.IsSit()) doll.SetAnimSit(false);
     if (doll.TypeEmotion() == Configs::TYPE_EMOTION::SLEEP || doll.IsSit() || doll.IsStage() || doll.IsOnTrain ||
         doll.IsOnSleigh())
         return;
@@ -273,7 +277,9 @@ void DollPlacement::CheckSitOrSleep() {
     // Seated by what it is doing now: carried across a chair onto the sofa, the sensor meets
     // the sofa before it leaves the chair, and that leaving stands the doll up and forgets the
     // seat it entered last; the sofa then sits it down again at release.
-    if (doll->IsSit() && seat) {
+    // Only a seat seats it: a doll let go on a stage whose sensor still touches a seat beside
+    // it (castle 0's seesaw) stands on the stage.
+    if (doll->IsSit() && seat && !IsStageTag(seat->GetNode())) {
         seat->SetLayerListChild(*seat);
         doll->ChangeIdEmotion(6);
         return;

@@ -209,3 +209,18 @@ TEST_F(PlayFixture, ADollCarriedAcrossAChairOntoTheSofaSitsThereAndIsSavedSeated
     EXPECT_EQ(doll->IndexLayer, 121) << "drawn just in front of its seat, not at the drag layer";
     EXPECT_EQ(Room::BuildRecord(*doll).Type_Emotion, E::SIT) << "saved seated";
 }
+
+// Let go on a stage while its sensor still touches the seat beside the stage, a doll stands
+// on the stage: only a seat seats it.
+TEST_F(PlayFixture, ADollLetGoOnAStageBesideASeatStandsOnTheStage) {
+    Item* stage = Thing("Stage", {0, -4, 0}, 3, "Stage", {2, 0.8f}, "Layer3");
+    stage->GetNode().AddComponent<StageController>();
+    Thing("Seesaw", {2.1f, -4, 0}, 3, "Seesaw", {2, 0.8f}, "Layer3");
+    DollController* doll = PlayDoll("Doll", {-2.5f, 1, -1});
+    Carry(*doll, {0.85f, -3.8f, 0});  // the sensor reaches over the seesaw's left end
+    EXPECT_EQ(doll->IdParent, stage->Id());
+    EXPECT_TRUE(doll->IsStage());
+    EXPECT_FALSE(doll->IsSit());
+    EXPECT_NE(doll->TypeEmotion(), E::SIT);
+    EXPECT_TRUE(manager->IsOnStage);
+}
