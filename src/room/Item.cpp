@@ -514,7 +514,27 @@ void Item::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!body) return;
     if (Flag(&GamesManager::IsDragItem) && body->IsKinematic()) return;
     if (!other.NodePtr() || !RestsOn(other.GetNode().Tag())) return;
+    Item* seat = other.GetNode().CompareTag("Ground") ? nullptr : ItemOn(other);
+    // A seat that falls itself, or is being carried, holds nothing up.
+    if (seat && (seat->IsFalling() || seat->CheckDrag())) return;
+    if (IsFalling()) Land(seat);
+    else ChangeTypeRegidbody(true);
+}
+
+bool Item::IsFalling() const {
+    const engine::Rigidbody2D* body = Body();
+    return body && !body->IsKinematic();
+}
+
+void Item::Land(const Item* seat) {
+    // Falling down a wall it was drawn behind everything (the wall's layer 0): where it stops
+    // it is layered by that height, then against what stands behind it, in front of the seat
+    // it came down on; its own children follow. (A balloon is never held up.)
+    if (GetNode().CompareTag("Ballon")) return;
+    SetLayerFollowToPos();
     ChangeTypeRegidbody(true);
+    if (seat && seat->IndexLayer >= IndexLayer) SetIndexLayer(seat->IndexLayer + 1);
+    SetLayerForChild();
 }
 
 bool Item::RestsOn(std::string_view otherTag) const {
@@ -533,7 +553,7 @@ void Item::RestIfOnFloor() {
         // Only a floor under the item holds it: one it reaches from below (its top in the
         // next storey's floor strip) is where it falls from.
         if (hit->Bounds().Center().y > box.Center().y) continue;
-        ChangeTypeRegidbody(true);
+        Land(nullptr);
         return;
     }
 }

@@ -141,6 +141,10 @@ public:
     // A falling item that overlaps a floor under its centre rests at once (the end of every
     // release, the doll's too).
     void RestIfOnFloor();
+    // The body is dynamic: the item falls.
+    bool IsFalling() const;
+    // A falling item comes to rest (on a floor, or on `seat`): layered by where it stopped.
+    void Land(const Item* seat);
 
     // The prototype Item of a template's root node, if it has one.
     static const Item* PrototypeOf(const engine::Template& blueprint);

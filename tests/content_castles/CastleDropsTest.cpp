@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "CastleSession.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -38,6 +40,53 @@ TEST_F(CastleDropsTest, AThingHeldByADollIsBackInItsHandAfterARestart) {
         const engine::Vec3 h = back.RightHand()->Position(), p = held.GetNode().Position();
         EXPECT_NEAR(p.x, h.x, 1e-3);
         EXPECT_NEAR(p.y, h.y, 1e-3);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+float Bottom(const Item& item) { return item.Renderer()->Bounds().yMin; }
+
+// Let go over the wall above castle 0's sofa, one after another, small things fall onto the
+// sofa and stay in sight there: drawn in front of it, not left on the wall's layer behind the
+// sofa and the room's backdrop (each one at the same spot used to go two layers further back).
+TEST_F(CastleDropsTest, ThingsFallingOntoASeatAreDrawnInFrontOfIt) {
+    OpenCastle(0);
+    const Item& sofa = Named("Sofa");
+    for (const char* name : {"Apple", "Orange", "Cup02", "Banana"}) {
+        SCOPED_TRACE(name);
+        Item& thing = Named(name);
+        LetGoAt(thing, 2.5f, 3.0f);
+        EXPECT_TRUE(thing.Body()->IsKinematic()) << "still falling at y " << thing.GetNode().Position().y;
+        EXPECT_GT(thing.GetNode().Position().y, sofa.Renderer()->Bounds().yMin) << "fell through the sofa";
+        EXPECT_GT(thing.IndexLayer, sofa.IndexLayer) << "hidden behind the sofa";
+    }
+}
+
+// A toy falling down the wall meets a chair a child is carrying there: the chair in the hand
+// does not hold it up, so once the chair is let go too both end on the floor, not in the air.
+TEST_F(CastleDropsTest, AFallingToyIsNotHeldUpByAChairBeingCarried) {
+    OpenCastle(0);
+    Item& ball = Named("Ball");
+    Item& chair = Named("Chair01");
+    engine::PointerEvent e;
+    ball.OnPointerDown(e);
+    ball.GetNode().SetPosition({-1.6f, 6.0f, ball.GetNode().Position().z});
+    Frames(2);
+    ball.OnPointerUp(e);
+    chair.OnPointerDown(e);
+    ASSERT_TRUE(chair.CheckDrag());
+    chair.GetNode().SetPosition({-1.6f, 3.0f, chair.GetNode().Position().z});
+    Frames(70);  // the ball falls into the carried chair
+    chair.OnPointerUp(e);
+    Frames(150);
+    const float floorTop = Named("BG_Ground0").Renderer()->Bounds().yMax;
+    for (Item* item : {&chair, &ball}) {
+        SCOPED_TRACE(item->GetNode().Name());
+        EXPECT_TRUE(item->Body()->IsKinematic());
+        EXPECT_LT(Bottom(*item), floorTop + 0.3f) << "stopped in the air at y " << item->GetNode().Position().y;
     }
 }
 
