@@ -34,14 +34,14 @@ protected:
     }
     DollController& Doll(const std::string& name) { return dynamic_cast<DollController&>(Named(name)); }
     // Pressed, held over (x, y) for a few frames (contacts start on a physics step), let go;
-    // then two seconds pass (a fall from the top of the room is over by then).
-    void LetGoAt(Item& item, float x, float y) {
+    // then `settle` frames pass (two seconds: a fall from the top of the room is over by then).
+    void LetGoAt(Item& item, float x, float y, int settle = 120) {
         engine::PointerEvent e;
         item.OnPointerDown(e);
         ASSERT_TRUE(item.CheckDrag()) << item.GetNode().Name() << " cannot be picked up";
         item.GetNode().SetPosition({x, y, item.GetNode().Position().z});
         Frames(5);
         item.OnPointerUp(e);
-        Frames(120);
+        Frames(settle);
     }
 };

@@ -4,42 +4,14 @@
 
 #include <string>
 
-#include "content_room00/Room00Session.h"
-#include "dolls/DollController.h"
-#include "engine/input/PointerEvent.h"
+#include "content_castles/CastleSession.h"
 
 namespace {
 
-class Room01PlayTest : public Room00Session {
+class Room01PlayTest : public CastleSession {
 protected:
-    void SetUp() override {
-        Room00Session::SetUp();
-        manager->RoomData = {engine::TemplateRef("Rooms/Room00"), engine::TemplateRef("Rooms/Room01")};
-    }
-    Room& OpenCastle1() {
-        manager->IsLoading = true;
-        manager->LoadDataRoom(1);
-        Frames(12);  // past the parenting delay
-        manager->IsLoading = false;
-        return *manager->CurrentRoom.Get();
-    }
-    Item& Named(const std::string& name) {
-        for (const auto& ref : manager->CurrentRoom->ListItems)
-            if (Item* item = ref.Get(); item && item->GetNode().Name() == name) return *item;
-        ADD_FAILURE() << "no item " << name;
-        return *manager->CurrentRoom->ListItems.front().Get();
-    }
-    DollController& Doll(const std::string& name) { return dynamic_cast<DollController&>(Named(name)); }
-    // Held over (x, y) for a few frames (contacts start on a physics step), then let go.
-    void LetGoAt(Item& item, float x, float y) {
-        engine::PointerEvent e;
-        item.OnPointerDown(e);
-        ASSERT_TRUE(item.CheckDrag());
-        item.GetNode().SetPosition({x, y, 0});
-        Frames(5);
-        item.OnPointerUp(e);
-        Frames(30);
-    }
+    Room& OpenCastle1() { return OpenCastle(1); }
+    void LetGoAt(Item& item, float x, float y) { CastleSession::LetGoAt(item, x, y, 30); }
 };
 
 TEST_F(Room01PlayTest, TheRidersAreDressedAndEveryRideTakesOne) {
