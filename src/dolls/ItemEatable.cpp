@@ -51,6 +51,12 @@ int ItemEatable::BitesLeft() const {
     return std::max(1, static_cast<int>(_stepSprites.size()) + 1 - Step);
 }
 
+void ItemEatable::DumpState(nlohmann::ordered_json& out) const {
+    out["step"] = Step;
+    out["bitesLeft"] = BitesLeft();
+    out["eaten"] = IsEated;
+}
+
 void ItemEatable::ShowStep() {
     // A saved step outside the pictures shows the last one (or the whole food for 0 / less).
     if (_stepSprites.empty() || Step <= 0) return;

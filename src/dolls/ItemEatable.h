@@ -3,6 +3,7 @@
 
 #include "dolls/ItemHoldable.h"
 #include "engine/render/Sprite.h"
+#include "room/ItemStateCompanion.h"
 
 struct ItemData;
 
@@ -12,8 +13,9 @@ struct ItemData;
 // hidden (IsEated) and frees the hand that held it.
 //
 // IdSPrite and Step also carry the picture and progress of food that is made (the food
-// makers' own classes); food that was eaten is hidden when restored, held or not.
-class ItemEatable : public engine::ComponentT<ItemEatable, ItemHoldable> {
+// makers' own classes); food that was eaten is hidden when restored, held or not. The room
+// dump shows its "step", "bitesLeft" and "eaten".
+class ItemEatable : public engine::ComponentT<ItemEatable, ItemHoldable>, public ItemStateCompanion {
 public:
     int IdSPrite = -1;
     int Step = 0;
@@ -37,6 +39,7 @@ public:
     // One bite by `doll`; true when that bite ate it up.
     bool Bite(DollController& doll);
     int BitesLeft() const;
+    void DumpState(nlohmann::ordered_json& out) const override;
     void SetStepSprites(std::vector<engine::SpritePtr> sprites) { _stepSprites = std::move(sprites); }
 
     template <class B> static void Describe(B& c) {

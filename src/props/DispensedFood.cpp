@@ -12,7 +12,7 @@ void DispensedFood::SetEated(bool isEated, DollController* doll) {
 }
 
 void DispensedFood::DumpState(nlohmann::ordered_json& out) const {
+    ItemEatable::DumpState(out);
     out["slot"] = Slot();
     out["out"] = Stock().IsOut(Slot());
-    out["eaten"] = IsEated;
 }

@@ -1,13 +1,12 @@
 #pragma once
 #include "dolls/ItemEatable.h"
 #include "props/FoodStock.h"
-#include "room/ItemStateCompanion.h"
 
 // Food that a machine in the room hands out (dough, ice cream, candy): it waits hidden in
 // its dispenser until it comes out, and goes back in when eaten. Its stock keys are those
 // of its own slot (Slot(), set in the room's content to match the dispenser's order), both
 // when it comes out and when it is eaten.
-class DispensedFood : public engine::ComponentT<DispensedFood, ItemEatable>, public ItemStateCompanion {
+class DispensedFood : public engine::ComponentT<DispensedFood, ItemEatable> {
 public:
     // The slot 0..4 of this food item; -1 = none (it then never changes the stock).
     virtual int Slot() const { return -1; }

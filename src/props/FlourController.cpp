@@ -127,6 +127,5 @@ void FlourController::SetEated(bool isEated, DollController* doll) {
 
 void FlourController::DumpState(nlohmann::ordered_json& out) const {
     DispensedFood::DumpState(out);
-    out["step"] = Step;
     out["shape"] = IdSPrite;
 }
