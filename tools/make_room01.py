@@ -52,7 +52,7 @@ ITEMS = [
           {"class": "SpriteRenderer", "Sprite": "Sprites/Room01/CarouselTop.svg", "SortingOrder": 62},
           {"class": "Animator", "enabled": False, "Controller": "Animations/Props/CarouselTurn"}]}]),
     I("CarouselHorse", x=-1.55, bottom=F0 + 0.35, tag="Hourse", layer="Layer3", level=2, parent="Carousel",
-      note="rides round with the carousel; a doll put on it rocks it",
+      drag=False, note="fixed to the carousel, rides round with it; a doll put on it rocks it",
       props=[{"class": "Animator", "enabled": False, "Controller": "Animations/Props/HorseRock"},
              {"class": "HourseController", "_anim": "#Animator", "_ferrisSound": "HORSE_RIDE"}]),
     I("Sleigh", x=1.75, bottom=F0 + 0.05, tag="Sleigh", layer="Layer3", level=3, note="a doll let go on it rides it"),

@@ -46,6 +46,28 @@ TEST_F(Room01PlayTest, TheRidersAreDressedAndEveryRideTakesOne) {
     }
 }
 
+// The carousel's horse is part of the ride: a press on it (also one meant for a doll behind
+// it) never carries it off the carousel.
+TEST_F(Room01PlayTest, TheCarouselHorseCannotBePulledOffItsCarousel) {
+    OpenCastle1();
+    Item& horse = Named("CarouselHorse");
+    const engine::Vec3 at = horse.GetNode().Position();
+    engine::PointerEvent e;
+    horse.OnPointerDown(e);
+    EXPECT_FALSE(horse.CheckDrag());
+    e.Position = {600, 300};  // pulled across the screen
+    for (int i = 0; i < 5; ++i) {
+        horse.OnPointerDrag(e);
+        Frames(1);
+    }
+    horse.OnPointerUp(e);
+    Frames(30);
+    EXPECT_NEAR(horse.GetNode().Position().x, at.x, 1e-4);
+    EXPECT_NEAR(horse.GetNode().Position().y, at.y, 1e-4);
+    EXPECT_EQ(horse.IdParent, Named("Carousel").Id());
+    EXPECT_TRUE(horse.GetNode().IsDescendantOf(Named("Carousel").NodePtr()));
+}
+
 TEST_F(Room01PlayTest, RidersComeBackOnTheirRidesAfterARestart) {
     OpenCastle1();
     LetGoAt(Doll("Doll01"), -1.55f, -3.55f);  // on the carousel horse
