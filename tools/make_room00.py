@@ -193,7 +193,8 @@ ITEMS = [
     I("RockingHorse", x=-3.0, bottom=-5.35, tag="Hourse", layer="Layer3", level=3, scale=(0.8, 0.8),
       note="a doll put on it rides it: the horse rocks to the ride song",
       props=[{"class": "Animator", "enabled": False, "Controller": "Animations/Props/HorseRock"},
-             {"class": "HourseController", "_anim": "#Animator", "_ferrisSound": "HORSE_RIDE"}]),
+             {"class": "HourseController", "_anim": "#Animator", "_ferrisSound": "HORSE_RIDE",
+              "_seat": [0.0, 0.22]}]),  # a rider's centre just above the saddle
     I("Seesaw", x=1.55, bottom=FLOOR1_STAND - 0.65, tag="Seesaw", layer="Layer3", level=3,
       note="riders sit 2 units either side of its centre; it tips towards a lone rider",
       props=[{"class": "SeesawController", "_angle": 15}]),

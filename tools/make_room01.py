@@ -54,7 +54,8 @@ ITEMS = [
     I("CarouselHorse", x=-1.55, bottom=F0 + 0.35, tag="Hourse", layer="Layer3", level=2, parent="Carousel",
       drag=False, note="fixed to the carousel, rides round with it; a doll put on it rocks it",
       props=[{"class": "Animator", "enabled": False, "Controller": "Animations/Props/HorseRock"},
-             {"class": "HourseController", "_anim": "#Animator", "_ferrisSound": "HORSE_RIDE"}]),
+             {"class": "HourseController", "_anim": "#Animator", "_ferrisSound": "HORSE_RIDE",
+              "_seat": [0.0, 0.28]}]),  # a rider's centre just above the saddle
     I("Sleigh", x=1.75, bottom=F0 + 0.05, tag="Sleigh", layer="Layer3", level=3, note="a doll let go on it rides it"),
     I("Train", x=1.3, bottom=F0 - 0.85, tag="Train", layer="Layer3", level=3,
       note="a press sends it round the room and back to x 1.3; a doll in its cabin goes along",

@@ -32,8 +32,10 @@ void HourseController::UpdateStatusHouse(engine::Rigidbody2D* body, Item& doll, 
         body->SetIsKinematic(true);
         body->SetVelocity({0, 0});
     }
-    const engine::Vec3 horse = GetNode().LocalPosition();
-    if (doll.NodePtr()) doll.GetNode().SetPosition({horse.x + SEAT_DX, horse.y + SEAT_DY, -1});
+    // From where the horse is in the room: a carousel's horse stands on the carousel, so its
+    // own local position says nothing about where its saddle is.
+    const engine::Vec3 horse = GetNode().Position();
+    if (doll.NodePtr()) doll.GetNode().SetPosition({horse.x + _seat.x, horse.y + _seat.y, -1});
     ActiveAnim(true);
     TurnCarousel(true);
 }

@@ -11,7 +11,6 @@
 class HourseController : public engine::ComponentT<HourseController, PropController> {
 public:
     static constexpr float SPAWN_CHECK_SECONDS = 1.0f;
-    static constexpr float SEAT_DX = 0.3f, SEAT_DY = -0.6f;
 
     void Start() override;
     // Seats the doll on the horse and starts the ride.
@@ -28,7 +27,8 @@ public:
     template <class B> static void Describe(B& c) {
         c.template Base<PropController>()
             .Field("_anim", &HourseController::_anim)
-            .Field("_ferrisSound", &HourseController::_ferrisSound);
+            .Field("_ferrisSound", &HourseController::_ferrisSound)
+            .Field("_seat", &HourseController::_seat);
     }
 
 private:
@@ -37,5 +37,8 @@ private:
 
     engine::Ref<engine::Animator> _anim;
     std::string _ferrisSound = "HORSE_RIDE";  // the ride song (a music clip's name)
+    // Where a rider's centre goes, from the horse's centre in world units: a seated doll's
+    // centre sits just above the saddle, so this follows the horse's picture (content sets it).
+    engine::Vec2 _seat{0.3f, -0.6f};
     engine::Vec3 tempPos;
 };

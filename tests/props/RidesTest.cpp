@@ -179,3 +179,16 @@ TEST_F(PropFixture, AHorseSeatsItsRiderAndRocksWithTheCarouselUntilStopped) {
     EXPECT_FALSE(controller->IsRiding());
     EXPECT_FALSE(carousel->IsTurning());
 }
+
+// A horse standing on a carousel seats its rider on its own saddle, wherever the carousel is.
+TEST_F(PropFixture, AHorseOnACarouselSeatsItsRiderOnItsOwnSaddle) {
+    Item* carousel = MakeItem("Carousel", {-2, 3, 0}, 3, "GoRound", "Layer3", {3, 3});
+    Item* horse = MakeItem("Horse", {-2, 2.5f, 0}, 2, "Hourse", "Layer3", {1, 1});
+    horse->GetNode().SetParent(carousel->NodePtr(), true);
+    auto* controller = horse->GetNode().AddComponent<HourseController>();
+    Item* doll = MakeRider("Doll", {0, 0, 0});
+
+    controller->UpdateStatusHouse(doll->Body(), *doll, true);
+    EXPECT_NEAR(doll->GetNode().Position().x, -2 + 0.3f, 1e-5);
+    EXPECT_NEAR(doll->GetNode().Position().y, 2.5f - 0.6f, 1e-5);
+}
