@@ -430,16 +430,23 @@ void DollController::ChangeEmoj(int idEmoj) {
     if (idEmoj == -1) return;
     if (OnGameplay()) ShowBlinkEffect(ANCHOR_FACE);
     if (_typeEmotion == E::SLEEP) return;  // asleep until woken
+    // A seated doll stays seated: the emotion shows on its face only, and the seat is what
+    // it keeps and saves (a dye or an emotion on a doll on the sofa made it hold things as a
+    // standing doll does, and it came back standing after a restart).
+    if (_typeEmotion == E::SIT) {
+        ShowFace(idEmoj);
+        return;
+    }
     _idEmotion = idEmoj;
     if (idEmoj >= 0 && idEmoj <= 5) _typeEmotion = static_cast<E>(idEmoj);
     if (idEmoj == 4 && _sleep) _sleep->Play();
-    ShowFace();
+    ShowFace(_idEmotion);
 }
 
-void DollController::ShowFace() {
+void DollController::ShowFace(int idEmotion) {
     CombineSpine* combine = Combine();
     if (!combine) return;
-    switch (_idEmotion) {
+    switch (idEmotion) {
         case 0: combine->ChangeEmotionDefault(_idLip); break;
         case 1: combine->ChangeEmotionWow(_idLip); break;
         case 2: combine->ChangeEmotionWink(_idLip); break;

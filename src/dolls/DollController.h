@@ -271,8 +271,8 @@ private:
     engine::Node* HandAnchor(bool rightHand) const;
     void PutInHand(Item& item, bool rightHand, engine::Node& anchor);
     void WriteModelOrders();
-    // The face for the current emotion id (the table of ChangeEmoj, without the sparkle).
-    void ShowFace();
+    // The face for an emotion id (the table of ChangeEmoj, without the sparkle).
+    void ShowFace(int idEmotion);
     void ShowDefaultFaceWithoutEmotion();
 
     int _idDoll = 0;

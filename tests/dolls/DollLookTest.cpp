@@ -62,6 +62,24 @@ TEST_F(DollLookTest, TheEmotionTable) {
     EXPECT_EQ(doll->TypeEmotion(), E::CRY) << "an unknown id keeps the kind and the face";
 }
 
+// A seated doll keeps its seat whatever its face shows: a dye (which cheers the face up) or an
+// emotion changes the face only, so a cup is then held as a seated doll holds it.
+TEST_F(DollLookTest, OnASeatedDollAnEmotionOrADyeChangesTheFaceOnly) {
+    doll->SetAnimSit(true);
+    doll->ChangeIdEmotion(6);
+    doll->UpdateHairColor(1);
+    EXPECT_EQ(doll->TypeEmotion(), E::SIT);
+    for (const auto& [id, face] : std::vector<std::pair<int, std::string>>{
+             {1, "Facial Expressions/Wow/Wow_01"}, {3, "Facial Expressions/Love/Love"}, {0, "Facial Expressions/Lips/Lips_01"}}) {
+        doll->ChangeEmoj(id);
+        EXPECT_EQ(doll->Combine()->Emotion, face) << id;
+        EXPECT_EQ(doll->TypeEmotion(), E::SIT) << id;
+        EXPECT_EQ(doll->IdEmotion(), 6) << id;
+    }
+    doll->UpdateAnimation(true);
+    EXPECT_EQ(doll->CurrentAnimation(), "Sit-R1");
+}
+
 TEST_F(DollLookTest, ChoosingTheDressItWearsOnlyResetsTheEmotion) {
     doll->SetIdDress(7);
     doll->ChangeEmoj(3);

@@ -54,6 +54,9 @@ TEST_F(DollRecordTest, EveryPoseAndLookComesBackAsSaved) {
          "Facial Expressions/Lips/Lips_04", 60},
         {"crying in blue hair", [](DollController& d) { d.UpdateHairColor(2); d.ChangeEmoj(5); }, "Lift4",
          "Facial Expressions/Cry/Cry_03", 60},
+        {"seated, then dyed and surprised",
+         [](DollController& d) { d.SetAnimSit(true); d.ChangeIdEmotion(6); d.UpdateHairColor(2); d.ChangeEmoj(1); },
+         "Sit", "Facial Expressions/Lips/Lips_04", 60},
     };
     int id = 0;
     for (const Case& c : cases) {
@@ -98,6 +101,9 @@ TEST_F(DollRecordTest, EveryPoseAndLookComesBackAsSaved) {
     EXPECT_TRUE(Has(accessory->Combine()->ComposedSkinNames(), "Hand-R/Hand-R05"));
     DollController* crying = dynamic_cast<DollController*>(manager->ListDolls[4].Get());
     EXPECT_TRUE(Has(crying->Combine()->ComposedSkinNames(), "Hair/Hair12/Hair12c")) << "dyed and still crying";
+    DollController* dyedSeated = dynamic_cast<DollController*>(manager->ListDolls[5].Get());
+    EXPECT_TRUE(dyedSeated->IsSit());
+    EXPECT_TRUE(Has(dyedSeated->Combine()->ComposedSkinNames(), "Hair/Hair12/Hair12c"));
 }
 
 TEST_F(DollRecordTest, TwoHeldThingsGoBackIntoTheirHandsWhicheverComesFirst) {
