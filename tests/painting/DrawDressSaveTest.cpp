@@ -1,7 +1,5 @@
-#include <sys/resource.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <future>
 #include <thread>
@@ -10,6 +8,7 @@
 #include "engine/store/Files.h"
 #include "engine/store/Settings.h"
 #include "painting/PictureWriter.h"
+#include "support/FileSizeLimit.h"
 #include "support/RawFile.h"
 
 namespace {
@@ -133,15 +132,11 @@ TEST_F(DrawDressSaveTest, AFailedWriteRollsBackAndTellsThePlayer) {
     DrawDress* screen = OpenScreen();
     const engine::Vec2 skirt = PartCentre("Skirt");
     Stroke(skirt, skirt + engine::Vec2{0.3f, 0});
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 256;  // no PNG of a dress fits
-    setrlimit(RLIMIT_FSIZE, &small);
-    screen->OnClickSaveDress();
-    FinishSave();
-    setrlimit(RLIMIT_FSIZE, &old);
+    {
+        FileSizeLimit full(256);  // no PNG of a dress fits
+        screen->OnClickSaveDress();
+        FinishSave();
+    }
     EXPECT_EQ(engine::Files::ReadFile(GamesManager::PicturePath(35)), before);
     EXPECT_EQ(UserData::IndexDrawDress(), 35);
     EXPECT_EQ(UserData::DressDrawCount(), 35);
