@@ -1,6 +1,8 @@
 #include "dolls/ItemHoldable.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include "dolls/DollController.h"
 #include "engine/physics/Collider2D.h"
@@ -23,6 +25,17 @@ int HandOf(const engine::Collider2D& c) {
     if (c.GetNode().CompareTag("RightHand")) return 1;
     if (c.GetNode().CompareTag("LeftHand")) return 0;
     return -1;
+}
+
+// Hands first, the hand nearest the item's centre first (a cup let go between two hands goes
+// to the one it is over), everything else after in the order found.
+void NearestHandsFirst(std::vector<engine::Collider2D*>& hits, engine::Vec2 centre) {
+    auto distance = [&](const engine::Collider2D* c) {
+        if (!c || !c->NodePtr() || HandOf(*c) < 0) return std::numeric_limits<float>::infinity();
+        const engine::Vec3 at = c->GetNode().Position();
+        return (at.x - centre.x) * (at.x - centre.x) + (at.y - centre.y) * (at.y - centre.y);
+    };
+    std::stable_sort(hits.begin(), hits.end(), [&](auto* a, auto* b) { return distance(a) < distance(b); });
 }
 
 }  // namespace
@@ -150,8 +163,9 @@ void ItemHoldable::CheckHoldItem() {
     if (!CanBeHeld()) return;
     auto* physics = engine::Physics2D::Current();
     const engine::Rect box = SpriteBounds();
-    const auto hits = physics ? physics->OverlapBoxAll(box.Center(), {box.Width(), box.Height()}, 0)
-                              : std::vector<engine::Collider2D*>{};
+    auto hits = physics ? physics->OverlapBoxAll(box.Center(), {box.Width(), box.Height()}, 0)
+                        : std::vector<engine::Collider2D*>{};
+    NearestHandsFirst(hits, box.Center());
     for (engine::Collider2D* hit : hits) {
         if (!hit || !hit->NodePtr() || hit->IsDestroyPending()) continue;
         const int hand = HandOf(*hit);

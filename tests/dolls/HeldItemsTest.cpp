@@ -1,4 +1,6 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dolls/ItemDataController.h"
 #include "dolls/ItemEatable.h"
@@ -72,6 +74,23 @@ TEST_F(PlayFixture, ABusyHandRefusesAndTheHandTouchedIsTheHandThatTakes) {
     EXPECT_FALSE(doll->IsHoldedRightHand()) << "a refused item leaves no busy hand behind";
     Carry(*wand, {0.5f, 0, 0});
     EXPECT_EQ(doll->ItemHoldingRight(), wand);
+}
+
+// A wide thing let go over both hands goes to the hand it is nearer, whichever hand the
+// physics lists first.
+TEST_F(PlayFixture, AThingOverBothHandsGoesToTheNearerHand) {
+    DollController* doll = PlayDoll("Doll", {0, 0, -1});
+    for (const auto& [x, right] : std::vector<std::pair<float, bool>>{{-0.2f, false}, {0.2f, true}}) {
+        auto* tray = Thing<ItemDataController>("Tray", {-2, 2, 0}, 0, "Untagged", {1.2f, 0.3f});
+        tray->Type = Ty::HOLDABLE;
+        Carry(*tray, {x, 0, 0});
+        EXPECT_TRUE(tray->IsHolding) << x;
+        EXPECT_EQ(tray->IsRightHand, right) << x;
+        EXPECT_EQ(right ? doll->ItemHoldingRight() : doll->ItemHoldingLeft(), tray) << x;
+        tray->OnPointerDown(At(tray->GetNode().Position()));  // out of the hand again
+        tray->OnPointerUp(At({-2, 2, 0}));
+        Frames(2);
+    }
 }
 
 TEST_F(PlayFixture, ThingsThatAreNotHoldableNeverRaiseAHand) {
