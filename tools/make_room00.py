@@ -78,7 +78,24 @@ OUTLINES = {
                     (160, 256), (140, 256), (140, 208), (40, 208), (40, 256), (20, 256),
                     (20, 208), (4, 208), (4, 148), (10, 148)],
     "Bed": [(4, 48), (250, 48), (250, 4), (316, 4), (316, 196), (4, 196)],
+    # The seesaw takes presses on its plank, its handles and its stand only, not in the empty
+    # top of its picture; riders are found by its seats (below).
+    "Seesaw": [(0, 150), (400, 150), (400, 204), (236, 240), (164, 240), (0, 204)],
 }
+
+# The seesaw (picture 400 x 240 px): a rider sits 0.2 below its centre (SeesawController) with
+# its hip 0.4 below the doll's centre, so the plank's top is SEESAW_PLANK below the centre.
+SEESAW_PLANK = 0.6
+SEESAW_BOTTOM = FLOOR1_STAND - 0.75   # its centre at 11.45: layer 140, in front of the bed (120)
+
+
+def seesaw_seat(name, side):
+    """A riding zone over one end of the seesaw: where a doll let go on that seat has its centre
+    (from the plank up to about a standing doll's height above it). The doll's release looks
+    for a "Seesaw" at its centre, which the thin plank never contains. On "Ignore Raycast", so
+    a press in the air over a seat does not pick up the seesaw."""
+    return {"name": name, "tag": "Seesaw", "layer": "Ignore Raycast", "position": [2.0 * side, 0.2],
+            "components": [{"class": "BoxCollider2D", "IsTrigger": True, "Size": [0.8, 1.8]}]}
 
 
 # Height of the top of a surface above the bottom of its sprite (local, unscaled), read off
@@ -164,7 +181,7 @@ ITEMS = [
     I("Dresser", x=-2.35, bottom=FLOOR1_STAND - 0.6, tag="Dresser", layer="Layer2", level=3,
       note="chest of drawers in front of the wardrobe"),
     I("Vase", x=-2.85, on="Dresser", level=1, parent="Dresser"),
-    I("Grapes", x=-2.4, on="Dresser", level=0, parent="Dresser", kind=EATABLE()),  # clear of Doll03 beside the dresser
+    I("Grapes", x=-2.5, on="Dresser", level=0, parent="Dresser", kind=EATABLE()),  # clear of a doll on the stage in front
     # --- the dolls: two dressed up, two waiting to be dressed ---
     # In front of the dining corner, where the front row leaves a gap.
     D("Doll01", x=-1.2, bottom=FLOOR0_STAND - 0.95, id_doll=1, base="Female", clothes_default=1,
@@ -172,33 +189,47 @@ ITEMS = [
     # Seated on Chair02, on the chair's centre.
     D("Doll02", x=-0.5, y=-3.72, seat="Chair02", id_doll=2, base="Male", clothes_default=2,
       hair_default=2, dress=11, hair=3, hat=14, eyes=6, lip=2, dressed=True),
-    # Upstairs: one between the cage and the vanity (in front of the vanity, its footprint
-    # would cover the lipsticks and dyes, and a press there would ask for the dress-up screen
-    # instead), one in front of the bed.
-    D("Doll03", x=-1.65, bottom=FLOOR1_STAND - 0.85, id_doll=3, base="Female", clothes_default=3,
+    # Downstairs on the other dining chair, on its centre: upstairs the stage, the cage and
+    # the seesaw's seats take the front row, and the screen's buttons cover its right end.
+    D("Doll03", x=-2.95, y=-3.69, seat="Chair01", id_doll=3, base="Female", clothes_default=3,
       hair_default=3, lip=3),
-    D("Doll04", x=0.85, bottom=FLOOR1_STAND - 0.85, id_doll=4, base="Female", clothes_default=4,
+    # Upstairs in front of the seesaw's middle, clear of its seats, of the vanity's lipsticks
+    # and dyes (a doll's footprint over them would take the press and ask for the dress-up
+    # screen instead) and of the screen's buttons on the right.
+    D("Doll04", x=0.5, bottom=FLOOR1_STAND - 0.85, id_doll=4, base="Female", clothes_default=4,
       hair_default=4, lip=5),
     # --- the dolls' playthings ---
-    I("Stage", x=-0.75, bottom=FLOOR1_STAND - 0.65, tag="Stage", layer="Layer3", level=3,
-      note="dolls stand on it under stars; \"Stage\" keeps it at layer 100",
+    # Left of the vanity, in front of the dresser: a doll standing on it covers neither the
+    # lipsticks nor the dyes, so they can be carried to it there. Tagged "Stair" (a stage's
+    # step: a doll stands on it exactly as on a "Stage", lit, with the stage music): a
+    # "Stage" is drawn at the fixed layer 100, behind the bedroom's furniture (the vanity is
+    # at 120), so a doll on it showed only its legs; a "Stair" takes its layer from its
+    # height like the furniture round it, in front of what stands behind it.
+    I("Stage", x=-1.7, bottom=FLOOR1_STAND - 0.6, tag="Stair", layer="Layer3", level=3,
+      note="dolls stand on it under stars; layered by its height, in front of the dresser and the vanity",
       props=[{"class": "StageController", "particalStar": "Prefabs/Effects/Stars", "temp": "Temp"}],
       parts=[{"name": "Temp", "position": [0.0, 1.2]},
              # Where a doll standing on the platform has its centre (1.25 above its feet): the
-             # doll's release looks for a "Stage" at that point, which the low platform's own
+             # doll's release looks for a stage at that point, which the low platform's own
              # box never contains. Not a receiver layer, so it takes no things; on "Ignore
              # Raycast", so a press on the empty air above the stage does not pick it up.
-             {"name": "Standing", "tag": "Stage", "layer": "Ignore Raycast", "position": [0.0, 1.075],
-              "components": [{"class": "BoxCollider2D", "IsTrigger": True, "Size": [1.72, 1.55]}]}]),
+             # Narrower than the platform: clear of the cage's inside and the seesaw's seat.
+             {"name": "Standing", "tag": "Stair", "layer": "Ignore Raycast", "position": [0.0, 1.075],
+              "components": [{"class": "BoxCollider2D", "IsTrigger": True, "Size": [1.4, 1.55]}]}]),
     I("RockingHorse", x=-3.0, bottom=-5.35, tag="Hourse", layer="Layer3", level=3, scale=(0.8, 0.8),
       note="a doll put on it rides it: the horse rocks to the ride song",
       props=[{"class": "Animator", "enabled": False, "Controller": "Animations/Props/HorseRock"},
              {"class": "HourseController", "_anim": "#Animator", "_ferrisSound": "HORSE_RIDE",
               "_seat": [0.0, 0.22]}]),  # a rider's centre just above the saddle
-    I("Seesaw", x=1.55, bottom=FLOOR1_STAND - 0.65, tag="Seesaw", layer="Layer3", level=3,
+    # A rider sits SEAT_DROP (0.2) below its centre and has its hip 0.4 below its own centre,
+    # so the plank's top lies SEESAW_PLANK below the seesaw's centre (the picture's top is
+    # empty). Its right seat stays inside the room's right wall.
+    I("Seesaw", x=1.35, bottom=SEESAW_BOTTOM, tag="Seesaw", layer="Layer3", level=3,
       note="riders sit 2 units either side of its centre; it tips towards a lone rider",
-      props=[{"class": "SeesawController", "_angle": 15}]),
-    # At the left wall, clear of Doll03 beside it (nearer, it stood in front of the doll).
+      props=[{"class": "SeesawController", "_angle": 15}],
+      parts=[seesaw_seat("SeatLeft", -1), seesaw_seat("SeatRight", 1)]),
+    # At the left wall; the stage's platform stands in front of its corner, the stage's
+    # standing zone clear of its inside.
     I("Cage", x=-2.9, bottom=FLOOR1_STAND - 0.8, tag="CageHouse", layer="Default", level=3,
       note="its inside (child tagged \"Cage\") takes a doll, who cries; the door opens "
            "when a dragged doll touches it",
@@ -211,9 +242,9 @@ ITEMS = [
                  {"class": "DoorController", "_doorSpriteRenderer": "#SpriteRenderer", "_animator": "#Animator"}]}]),
     I("Lipstick01", x=-1.15, on="MirrorTable", tag="Lipstick", level=0, parent="MirrorTable", kind=LIPSTICK(2)),
     I("Lipstick02", x=-0.92, on="MirrorTable", tag="Lipstick", level=0, parent="MirrorTable", kind=LIPSTICK(3)),
-    I("HairDye1", x=-0.6, on="MirrorTable", tag="Dying", level=0, parent="MirrorTable", kind=DYE(1)),
-    I("HairDye2", x=-0.25, on="MirrorTable", tag="Dying", level=0, parent="MirrorTable", kind=DYE(2)),
-    I("HairDye3", x=0.1, on="MirrorTable", tag="Dying", level=0, parent="MirrorTable", kind=DYE(3)),
+    I("HairDye1", x=-0.62, on="MirrorTable", tag="Dying", level=0, parent="MirrorTable", kind=DYE(1)),
+    I("HairDye2", x=-0.3, on="MirrorTable", tag="Dying", level=0, parent="MirrorTable", kind=DYE(2)),
+    I("HairDye3", x=0.02, on="MirrorTable", tag="Dying", level=0, parent="MirrorTable", kind=DYE(3)),
     I("Comb", x=-3.0, on="Dresser", tag="Comb", level=0, parent="Dresser", kind=HOLDABLE()),
     I("Wand", x=-2.5, on="Shelf02", tag="Wand", level=0, parent="Shelf02", kind=HOLDABLE()),
     # New items go here, at the end.

@@ -265,9 +265,18 @@ void DollPlacement::CheckBounds() {
             item->SetLayerListChild(*item);
             if (added) return;
         }
-        if (Is(c, "Seesaw"))
-            if (auto* seesaw = PropOf<SeesawController>(c, item)) seesaw->UpdateStatus(*doll, idChair);
+        if (Is(c, "Seesaw")) SitOnSeesaw(c, *item);
     }
+}
+
+void DollPlacement::SitOnSeesaw(const engine::Collider2D& c, Item& seesaw) {
+    DollController* doll = Doll();
+    auto* controller = PropOf<SeesawController>(c, &seesaw);
+    if (!doll || !controller) return;
+    controller->UpdateStatus(*doll, idChair);
+    // Seated by the seesaw itself, whatever the sensor last met on the way (leaving the plank
+    // for a seat's zone above it stands the doll up for a moment).
+    if (doll->IdParent == seesaw.Id()) doll->SetAnimSit(true);
 }
 
 void DollPlacement::CheckSitOrSleep() {
@@ -297,6 +306,8 @@ void DollPlacement::CheckLayer() {
     doll->SetIndexLayer(index);
     const engine::Node* leg = doll->Leg();
     CheckRaycastFormLeg(leg ? leg->Position() : doll->GetNode().Position(), true);
+    // Seated by its feet on a seesaw's seat: the seesaw has layered it among its riders.
+    if (doll->TypeEmotion() == Configs::TYPE_EMOTION::SIT) return;
     if (!isOnTable) CheckMaxlayer();
 }
 
@@ -329,6 +340,16 @@ void DollPlacement::CheckRaycastFormLeg(engine::Vec3 point, bool isFoot) {
             n.SetPosition({at.x, at.y, -1});
             if (doll->IdParent != Item::NO_ID) doll->SetAnimSit(true);
         } else if (Is(c, "Seesaw")) {
+            // Feet on a seat: the doll sits on it as if let go there, a child of the seesaw
+            // (moved to its end but left loose, it floated there and was lost on a restart).
+            if (Item* seesaw = ItemAbove(c)) {
+                RememberSeat(*seesaw);
+                SitOnSeesaw(c, *seesaw);
+                if (doll->IdParent == seesaw->Id()) {
+                    CheckSitOrSleep();
+                    return;
+                }
+            }
             const engine::Vec3 at = c.GetNode().Position();
             n.SetPosition({at.x + (n.Position().x > at.x ? SEESAW_END : -SEESAW_END), at.y, -1});
             doll->SetAnimSit(true);

@@ -55,6 +55,9 @@ private:
     void Settle(DollController& doll);
     void RememberSeat(Item& seat);
     void AttachTo(Item& seat);
+    // Seats the doll on the seesaw whose collider `c` it was let go over (its end on the
+    // doll's side); the doll sits once the seesaw has taken it.
+    void SitOnSeesaw(const engine::Collider2D& c, Item& seesaw);
     // Adds the doll to the seat's children (true when it was not there yet).
     bool JoinChildren(Item& seat);
     // The room item a collider belongs to: its own node's or the nearest one above.

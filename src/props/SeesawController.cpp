@@ -7,7 +7,22 @@
 #include "room/Item.h"
 
 void SeesawController::Start() {
-    CallAfter(SPAWN_CHECK_SECONDS, [this] { BalanceSeesaw(); });
+    CallAfter(SPAWN_CHECK_SECONDS, [this] {
+        SeatRiders();
+        BalanceSeesaw();
+    });
+}
+
+void SeesawController::SeatRiders() {
+    Item* seesaw = OwnItem();
+    if (!seesaw) return;
+    for (const auto& ref : seesaw->ListChild()) {
+        Item* child = ref.Get();
+        if (!child || !child->NodePtr() || child->Type != Configs::ITEM_DATA_TYPE::DOLL) continue;
+        engine::Node& n = child->GetNode();
+        const engine::Vec3 local = n.LocalPosition();
+        n.SetLocalPosition({local.x > 0 ? END_OFFSET : -END_OFFSET, -SEAT_DROP, local.z});
+    }
 }
 
 void SeesawController::UpdateStatus(Item& rider, int idParent) {

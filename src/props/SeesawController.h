@@ -25,6 +25,10 @@ public:
     void UpdateStatus(Item& rider, int idParent);
     // Re-levels after a rider left: none -> level, one -> its side down, two or more -> as is.
     void BalanceSeesaw();
+    // After a room loads: its riders come back at the world place they had on the tilted
+    // seesaw, under a seesaw that comes back level, so each doll goes back onto the seat on
+    // its side before the seesaw tips again (else it hung off the plank, turned twice).
+    void SeatRiders();
     void ActionSeesaw(bool isLeft);
     void Update() override;
     void OnDisable() override;

@@ -272,6 +272,14 @@ TEST_F(Room00ContentTest, EveryItemHasSpriteTriggerOfItsShapeAndBodyWhenMovable)
             EXPECT_GE(minY, -size.y / 2 - 0.01f);
             EXPECT_LE(maxY, size.y / 2 + above);
             EXPECT_GT(maxX - minX, size.x * 0.9f);
+            // Where the picture's top is left to riding zones that take no presses (the
+            // seesaw's seats), the outline and those zones together span it.
+            for (const auto& child : e.Blueprint->Nodes()) {
+                const auto* zone = Find<BoxCollider2D>(child);
+                if (child.Parent != 0 || !zone || child.Layer != Layers::NameToLayer("Ignore Raycast")) continue;
+                EXPECT_LE(child.Position.y + zone->Size().y / 2, size.y / 2 + 0.01f) << child.Name << " leaves the picture";
+                maxY = std::max(maxY, child.Position.y + zone->Size().y / 2);
+            }
             EXPECT_GT(maxY - minY, size.y * 0.6f);
         } else {
             ADD_FAILURE() << "no box or polygon collider";
@@ -672,7 +680,7 @@ TEST_F(Room00PlayTest, ADollLetGoHighOverTheStageFallsOntoItAndStandsThere) {
         PointerEvent e;
         doll->OnPointerDown(e);
         ASSERT_TRUE(doll->CheckDrag());
-        doll->GetNode().SetPosition({-0.5f, 13.6f, 0});
+        doll->GetNode().SetPosition({stage.GetNode().Position().x + 0.25f, 13.6f, 0});
         Frames(5);
         doll->OnPointerUp(e);
         Frames(120);
