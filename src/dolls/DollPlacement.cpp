@@ -116,6 +116,16 @@ void DollPlacement::OnPointerUp(const engine::PointerEvent&) {
     if (!doll->CheckDrag()) return;
     doll->ClearCheckDrag();
     Settle(*doll);
+    if (doll->IdParent != Item::NO_ID) {
+        // Taken by a seat, a stage or a ride it rests there as it was placed. Carried up past
+        // a wall it was still falling, and the floor check below landed it again, layered by
+        // its height: behind the dresser, on the stage in front of it.
+        if (engine::Rigidbody2D* body = doll->Body()) {
+            body->SetIsKinematic(true);
+            body->SetVelocity({0, 0});
+        }
+        return;
+    }
     // Let go over a wall with its footprint already in a floor strip (feet on the front edge
     // of the upper floor), the doll would never *enter* that floor and would fall through it.
     doll->RestIfOnFloor();

@@ -11,6 +11,7 @@
 #include "dolls/LipItem.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "props/SeesawController.h"
 
@@ -30,16 +31,28 @@ protected:
         return *doll;
     }
     // Pressed, carried to (x, y) and held there a few frames (contacts start on a physics
-    // step), let go, and a second to settle.
-    void CarryTo(Item& item, float x, float y) {
+    // step), let go, and a second to settle. `overWall`: carried up from the living room past
+    // its wall on the way, as a finger does (the wall lets a doll fall).
+    void CarryTo(Item& item, float x, float y, bool overWall = false) {
         engine::PointerEvent e;
         item.OnPointerDown(e);
         ASSERT_TRUE(item.CheckDrag());
-        item.GetNode().SetPosition({x, y, 0});
-        Frames(5);
+        const auto hold = [&](float atY, int frames) {  // the finger keeps it where it is
+            for (int i = 0; i < frames; ++i) {
+                item.GetNode().SetPosition({x, atY, 0});
+                Frames(1);
+            }
+        };
+        if (overWall) hold(15.0f, 10);  // over the bedroom wall, while the view scrolls up
+        hold(y, 5);
+        // The wall let it fall: held by the finger it is still falling when let go (in the
+        // game nothing it meets on the way to a stage stops that).
+        if (overWall) item.Body()->SetIsKinematic(false);
+        letGoAt = item.GetNode().Position();
         item.OnPointerUp(e);
         Frames(60);
     }
+    engine::Vec3 letGoAt;  // where the last CarryTo let go
     // A fresh room from the template (no save file).
     void Reset() {
         std::filesystem::remove(SaveFile());
@@ -61,8 +74,12 @@ TEST_F(Room00RidesTest, ADollOnTheStageIsDrawnInFrontOfTheFurnitureAndTakesMakeU
     Item& stage = Named("Stage");
     DollController& doll = DollNamed("Doll02");
     const float stageTop = stage.GetNode().Position().y + stage.Renderer()->Bounds().Height() / 2;
-    CarryTo(doll, stage.GetNode().Position().x, stageTop + doll.Renderer()->Bounds().Height() / 2);
+    // Let go with its feet a little above the platform, as a finger does.
+    const float standing = stageTop + doll.Renderer()->Bounds().Height() / 2 + 0.07f;
+    CarryTo(doll, stage.GetNode().Position().x, standing, true);
     ASSERT_EQ(doll.IdParent, stage.Id());
+    EXPECT_TRUE(doll.Body()->IsKinematic());
+    EXPECT_NEAR(doll.GetNode().Position().y, letGoAt.y, 0.01f) << "stands where it was let go";
     ASSERT_TRUE(doll.IsStage());
     EXPECT_TRUE(manager->IsOnStage);
     EXPECT_FALSE(doll.IsSit());
