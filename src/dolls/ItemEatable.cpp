@@ -103,6 +103,15 @@ void ItemEatable::SetEated(bool isEated, DollController* doll) {
     if (doll) doll->ShowBlinkEffect(1);
 }
 
+void ItemEatable::OnPointerUp(const engine::PointerEvent& e) {
+    _bitBy = nullptr;
+    ItemHoldable::OnPointerUp(e);
+    // Bitten, some left, in no hand: it stays at the mouth, drawn in front of the doll that
+    // bit it, where the next press finds it (the release layered it behind the doll).
+    if (DollController* doll = _bitBy.Get(); doll && !IsHolding && !IsEated) SetIndexLayer(doll->IndexLayer + 1);
+    _bitBy = nullptr;
+}
+
 void ItemEatable::CheckHoldItem() {
     // Where it was let go: a hand taking it moves it, the mouth it was let go at still eats.
     const engine::Rect box = SpriteBounds();
@@ -114,7 +123,7 @@ void ItemEatable::CheckHoldItem() {
         if (!hit || !hit->NodePtr() || hit->IsDestroyPending() || !hit->GetNode().CompareTag("Lip")) continue;
         DollController* doll = DollOf(*hit);
         if (!doll || doll->TypeEmotion() == Configs::TYPE_EMOTION::SLEEP) continue;
-        Bite(*doll);
+        if (!Bite(*doll) && !IsHolding) _bitBy = doll;
         return;
     }
     if (!IsHolding) SetParentItem(Parent.Get());

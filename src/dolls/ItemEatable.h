@@ -33,6 +33,7 @@ public:
     void ReadKindRecord(const ItemData& record) override { SetDataItemEat(record); }
     void WriteKindRecord(ItemData& record) const override { WriteRecord(record); }
 
+    void OnPointerUp(const engine::PointerEvent& e) override;
     void CheckHoldItem() override;
     // true: eaten up (hidden, EAT sound, the doll sparkles; the holding hand is freed).
     virtual void SetEated(bool isEated, DollController* doll);
@@ -56,4 +57,6 @@ private:
     void AfterRestore();
 
     std::vector<engine::SpritePtr> _stepSprites;  // the food after bite 1, 2, ...
+    // During one release only: the doll that took a bite when no hand took the food.
+    engine::Ref<DollController> _bitBy;
 };

@@ -126,6 +126,23 @@ TEST_F(PlayFixture, ACakeAtTheMouthIsEatenBiteByBiteAndTheLastBiteFreesTheHand) 
     EXPECT_EQ(cake->IdDollHolder, -1);
 }
 
+// Let go at the mouth but in no hand, a bitten cake stays in front of the doll, where the
+// next press takes it for the next bite.
+TEST_F(PlayFixture, ABittenCakeInNoHandIsDrawnInFrontOfTheDollAndCanBeTakenAgain) {
+    DollController* doll = PlayDoll("Doll", {0, 0, -1});
+    doll->SetIndexLayer(60);
+    auto* cake = Thing<ItemEatable>("Cake", {-2, 0, 0}, 0, "Cake", {0.4f, 0.3f});
+    cake->Type = Ty::EATABLE;
+    cake->SetStepSprites({Bitten(), Bitten()});
+    Carry(*cake, {0, 0.5f, 0});  // the mouth, clear of both hands
+    ASSERT_EQ(cake->Step, 1);
+    EXPECT_FALSE(cake->IsHolding);
+    EXPECT_GT(cake->IndexLayer, doll->IndexLayer);
+    Carry(*cake, {0, 0.5f, 0});
+    EXPECT_EQ(cake->Step, 2);
+    EXPECT_GT(cake->IndexLayer, doll->IndexLayer);
+}
+
 TEST_F(PlayFixture, LipstickAndDyeChangeAnAwakeDollOnlyAndTheDyeIsReported) {
     DollController* doll = PlayDoll("Doll", {0, 0, -1});
     auto* lip = Thing<LipItem>("Lipstick", {-2, 0, 0}, 0, "Lipstick", {0.2f, 0.2f});
