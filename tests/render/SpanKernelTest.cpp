@@ -1,6 +1,7 @@
 // The vector loops draw exactly the pixels of the plain ones: the span loops (SSE2, AVX2)
 // on turned, scaled, mirrored, tinted, see-through, additive, clipped and off-picture shapes
-// over a busy background, and the tinted 1:1 copy row.
+// over a busy background, from the picture itself and from its maps (the premultiplied copy
+// and the flat squares), and the tinted 1:1 copy row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "engine/render/AffineRaster.h"
 #include "engine/render/AffineSpans.h"
 #include "engine/render/PaintOpBuilder.h"
+#include "engine/render/PictureMaps.h"
 #include "engine/render/SoftwareBlit.h"
 
 using namespace engine;
@@ -35,6 +37,26 @@ std::vector<uint32_t> Picture(int w, int h, uint32_t seed) {
         }
     return px;
 }
+
+// A picture of large flat areas like the game's art: two colours split by a slanted line, an
+// outline, a soft see-through rim and a few stray texels.
+std::vector<uint32_t> FlatPicture(int w, int h) {
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int rim = std::min(std::min(x, w - 1 - x), std::min(y, h - 1 - y));
+            uint32_t c = 2 * x + y < w ? 0xFFF09050u : 0xFF3060C0u;
+            if (rim == 2) c = 0xFF402050u;
+            if (rim < 2) c = (static_cast<uint32_t>(rim * 110 + 40) << 24) | 0x402050u;
+            if (x % 17 == 8 && y % 13 == 6) c = 0xFF000000u | (static_cast<uint32_t>(x * 9 + y) & 0xFFFFFFu);
+            px[static_cast<size_t>(y) * w + x] = c;
+        }
+    return px;
+}
+
+// The picture a case draws from: its pixels and, if asked, its maps (a wrong map of flat
+// squares, claiming every square flat, shows that the loops read it).
+enum class From { Pixels, Maps, WrongFlatSquares };
 
 struct Case {
     const char* name;
@@ -62,11 +84,19 @@ std::vector<uint32_t> Background(bool premultiplied) {
     return target;
 }
 
-std::vector<uint32_t> Draw(const Case& c, AffineSpans::Kernel kernel) {
+std::vector<uint32_t> Draw(const Case& c, AffineSpans::Kernel kernel, bool flatPicture = false, From from = From::Pixels) {
     AffineSpans::Use(kernel);
     std::vector<uint32_t> target = Background(c.premultipliedTarget);
-    static const std::vector<uint32_t> picture = Picture(PW, PH, 3);
-    const PaintImage image{picture.data(), PW, PW, PH};
+    static const std::vector<uint32_t> noisy = Picture(PW, PH, 3), flat = FlatPicture(PW, PH);
+    const std::vector<uint32_t>& picture = flatPicture ? flat : noisy;
+    PaintImage image{picture.data(), PW, PW, PH};
+    PictureMaps maps;
+    const std::vector<uint8_t> allFlat(picture.size(), 255);
+    if (from != From::Pixels) {
+        maps.Build(picture.data(), PW, PW, PH);
+        image.Premultiplied = maps.Premultiplied();
+        image.FlatSquares = from == From::Maps ? maps.FlatSquares() : allFlat.data();
+    }
     const PixelBox texels = c.texels.Empty() ? PixelBox{0, 0, PW - 1, PH - 1} : c.texels;
     const float tw = static_cast<float>(texels.X1 - texels.X0 + 1), th = static_cast<float>(texels.Y1 - texels.Y0 + 1);
     const float r = c.degrees * 3.14159265f / 180.0f, cs = std::cos(r), sn = std::sin(r);
@@ -118,20 +148,71 @@ TEST_F(SpanKernels, EveryVectorLoopDrawsThePixelsOfThePlainLoop) {
         {"clipped to a box", 62, 2, 2, 40, 30, {1, 1, 1, 0.8f}, false, false, {}, {30, 12, 53, 47}},
         {"clipped to a box one pixel wide", 5, 2, 2, 40, 30, white, false, false, {}, {40, 0, 41, H}},
     };
-    for (const Case& c : cases) {
-        const auto plain = Draw(c, AffineSpans::Kernel::Scalar);
-        EXPECT_NE(plain, Background(c.premultipliedTarget)) << c.name << " drew nothing";
-        for (const auto kernel : {AffineSpans::Kernel::Sse2, AffineSpans::Kernel::Avx2}) {
-            if (AffineSpans::Use(kernel) != kernel) continue;  // not on this processor
-            const auto fast = Draw(c, kernel);
-            int differ = 0, first = -1;
-            for (size_t i = 0; i < plain.size(); ++i)
-                if (plain[i] != fast[i] && differ++ == 0) first = static_cast<int>(i);
-            EXPECT_EQ(differ, 0) << c.name << ", " << AffineSpans::Name(kernel) << ": first at (" << first % W << ", "
-                                 << first / W << ") " << std::hex << plain[std::max(first, 0)] << " vs "
-                                 << fast[std::max(first, 0)];
+    int wrongDiffers = 0;
+    for (const bool flatPicture : {false, true})
+        for (const Case& c : cases) {
+            const auto plain = Draw(c, AffineSpans::Kernel::Scalar, flatPicture);
+            EXPECT_NE(plain, Background(c.premultipliedTarget)) << c.name << " drew nothing";
+            for (const auto kernel : {AffineSpans::Kernel::Scalar, AffineSpans::Kernel::Sse2, AffineSpans::Kernel::Avx2})
+                for (const From from : {From::Pixels, From::Maps}) {
+                    if (kernel == AffineSpans::Kernel::Scalar && from == From::Pixels) continue;  // the reference
+                    if (AffineSpans::Use(kernel) != kernel) continue;  // not on this processor
+                    const auto fast = Draw(c, kernel, flatPicture, from);
+                    int differ = 0, first = -1;
+                    for (size_t i = 0; i < plain.size(); ++i)
+                        if (plain[i] != fast[i] && differ++ == 0) first = static_cast<int>(i);
+                    EXPECT_EQ(differ, 0) << c.name << (flatPicture ? ", flat picture" : "") << ", "
+                                         << AffineSpans::Name(kernel) << (from == From::Maps ? " from the maps" : "")
+                                         << ": first at (" << first % W << ", " << first / W << ") " << std::hex
+                                         << plain[std::max(first, 0)] << " vs " << fast[std::max(first, 0)];
+                    if (kernel != AffineSpans::Kernel::Scalar && from == From::Maps &&
+                        Draw(c, kernel, flatPicture, From::WrongFlatSquares) != plain)
+                        ++wrongDiffers;
+                }
         }
+    EXPECT_GT(wrongDiffers, 10) << "the vector loops never read the flat squares";
+}
+
+// Each texel's flat square is all of its opaque value, and one texel larger it is not (the
+// picture's edge or another value ends it), checked texel by texel against the picture.
+TEST(PictureMapsTest, FlatSquaresArePreciselyTheLargestOpaqueSquaresOfOneValueAndTheCopyIsPremultiplied) {
+    constexpr int pitch = PW + 3;  // rows with spare pixels, as SDL's surfaces may have
+    std::vector<uint32_t> picture(static_cast<size_t>(pitch) * PH, 0x12345678u);
+    const auto flat = FlatPicture(PW, PH), noisy = Picture(PW, PH, 5);
+    for (const auto* source : {&flat, &noisy}) {
+        for (int y = 0; y < PH; ++y)
+            for (int x = 0; x < PW; ++x) picture[static_cast<size_t>(y) * pitch + x] = (*source)[static_cast<size_t>(y) * PW + x];
+        PictureMaps maps;
+        maps.Build(picture.data(), pitch, PW, PH);
+        ASSERT_TRUE(maps.BuiltFor(picture.data()));
+        auto at = [&](int x, int y) { return picture[static_cast<size_t>(y) * pitch + x]; };
+        auto square = [&](int x, int y, int side) {  // side x side texels ending at (x, y), all at(x, y) and opaque
+            if (side > x + 1 || side > y + 1 || at(x, y) >> 24 != 255) return false;
+            for (int j = y - side + 1; j <= y; ++j)
+                for (int i = x - side + 1; i <= x; ++i)
+                    if (at(i, j) != at(x, y)) return false;
+            return true;
+        };
+        int large = 0;
+        for (int y = 0; y < PH; ++y)
+            for (int x = 0; x < PW; ++x) {
+                const int side = maps.FlatSquares()[static_cast<size_t>(y) * pitch + x];
+                EXPECT_TRUE(side == 0 || square(x, y, side)) << x << ", " << y << ": " << side;
+                EXPECT_FALSE(square(x, y, side + 1)) << x << ", " << y << ": " << side;
+                large += side >= 8;
+                const uint32_t p = at(x, y), a = p >> 24;
+                const uint32_t expected = (a << 24) | (((p >> 16) & 255) * (a + 1) >> 8) << 16 |
+                                          (((p >> 8) & 255) * (a + 1) >> 8) << 8 | ((p & 255) * (a + 1) >> 8);
+                EXPECT_EQ(maps.Premultiplied()[static_cast<size_t>(y) * pitch + x], a == 0 ? 0u : expected) << x << ", " << y;
+            }
+        if (source == &flat) EXPECT_GT(large, 100);
     }
+    // An opaque picture is its own premultiplied copy.
+    std::vector<uint32_t> opaque(16, 0xFF336699u);
+    PictureMaps maps;
+    maps.Build(opaque.data(), 4, 4, 4);
+    EXPECT_EQ(maps.Premultiplied(), opaque.data());
+    EXPECT_EQ(maps.FlatSquares()[15], 4);
 }
 
 TEST_F(SpanKernels, TheProcessorsBestLoopIsTheOneInUseAndAMissingOneIsNeverChosen) {

@@ -21,7 +21,9 @@ void TexturedSpan(const PaintOp& op, uint32_t* row, int x0, int from, int to, do
     // Tap positions in 16.16 fixed point, texel centres on whole numbers.
     auto fixed = [](double v) { return static_cast<int32_t>(std::clamp(v, -1e9, 1e9)); };
     SpanRun run;
-    run.Pixels = op.Image.Pixels;
+    run.Pixels = op.Image.Premultiplied ? op.Image.Premultiplied : op.Image.Pixels;
+    run.PremultipliedPixels = op.Image.Premultiplied != nullptr;
+    run.FlatSquares = op.Image.FlatSquares;
     run.Pitch = op.Image.Pitch;
     run.U = fixed((op.Ux * xc + op.Uy * yc + op.U0 - 0.5) * ONE);
     run.V = fixed((op.Vx * xc + op.Vy * yc + op.V0 - 0.5) * ONE);

@@ -73,7 +73,7 @@ void PlainRun(const SpanRun& run) {
             const int ua = static_cast<int>(std::clamp<int64_t>(iu, tx0, tx1)), ub = static_cast<int>(std::clamp<int64_t>(iu + 1, tx0, tx1));
             const int va = static_cast<int>(std::clamp<int64_t>(iv, ty0, ty1)), vb = static_cast<int>(std::clamp<int64_t>(iv + 1, ty0, ty1));
             const uint32_t* p = run.Pixels + static_cast<std::ptrdiff_t>(va) * pitch + ua;
-            pixel::Put<kTinted, kAdditive>(pixel::Bilinear(p, static_cast<uint32_t>(u), static_cast<uint32_t>(v), ub - ua, (vb - va) * pitch),
+            pixel::Put<kTinted, kAdditive>(pixel::Bilinear(p, static_cast<uint32_t>(u), static_cast<uint32_t>(v), ub - ua, (vb - va) * pitch, run.PremultipliedPixels),
                                            row[i], run.Tint, run.PremultipliedTarget);
         }
     };
@@ -81,7 +81,7 @@ void PlainRun(const SpanRun& run) {
     int32_t u = static_cast<int32_t>(su + static_cast<int64_t>(du) * first), v = static_cast<int32_t>(sv + static_cast<int64_t>(dv) * first);
     for (int i = first; i < last; ++i, u += du, v += dv) {
         const uint32_t* p = run.Pixels + static_cast<std::ptrdiff_t>(v >> 16) * pitch + (u >> 16);
-        pixel::Put<kTinted, kAdditive>(pixel::Bilinear(p, static_cast<uint32_t>(u), static_cast<uint32_t>(v), 1, pitch), row[i],
+        pixel::Put<kTinted, kAdditive>(pixel::Bilinear(p, static_cast<uint32_t>(u), static_cast<uint32_t>(v), 1, pitch, run.PremultipliedPixels), row[i],
                                        run.Tint, run.PremultipliedTarget);
     }
     clamped(last, n);

@@ -11,8 +11,12 @@ namespace engine {
 // whole numbers. Its taps (x, y), (x + 1, y), (x, y + 1), (x + 1, y + 1) are each clamped
 // to the texels [TexelX0, TexelX1] x [TexelY0, TexelY1], so a tap never leaves the region.
 struct SpanRun {
-    const uint32_t* Pixels = nullptr;  // the picture: ARGB8888, straight alpha
+    const uint32_t* Pixels = nullptr;  // the picture: ARGB8888, straight alpha ...
+    bool PremultipliedPixels = false;  // ... or premultiplied (PictureMaps): the same pixels drawn
     int Pitch = 0;                     // in pixels
+    // Null, or the picture's flat squares (PictureMaps, same pitch): a group of pixels whose
+    // taps all lie in one such square is that texel, however its taps fall.
+    const uint8_t* FlatSquares = nullptr;
     uint32_t* Row = nullptr;           // the first target pixel of the run
     int Count = 0;
     int32_t U = 0, V = 0, Du = 0, Dv = 0;

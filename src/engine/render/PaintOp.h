@@ -21,6 +21,10 @@ struct PaintImage {
     const uint32_t* Pixels = nullptr;
     int Pitch = 0;  // in pixels
     int Width = 0, Height = 0;
+    // Made once per picture for turned and scaled draws (PictureMaps), laid out as Pixels;
+    // null when there are none: the pixels premultiplied, and the flat squares.
+    const uint32_t* Premultiplied = nullptr;
+    const uint8_t* FlatSquares = nullptr;
 };
 
 struct PaintOp {

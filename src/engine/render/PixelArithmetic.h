@@ -66,11 +66,21 @@ PLAYHOUSE_PIXEL_INLINE uint32_t Tinted(uint32_t s, const uint32_t t[4]) {
 // The four taps around a tap position, premultiplied and mixed: across with the fraction of
 // u first (upper pair, then lower pair), then down with the fraction of v. Positions are
 // 16.16 with texel centres on whole numbers; `right` and `down` step to the other taps.
-PLAYHOUSE_PIXEL_INLINE uint32_t Bilinear(const uint32_t* p, uint32_t su, uint32_t sv, int right, int down) {
-    const uint32_t t00 = p[0], t10 = p[right], t01 = p[down], t11 = p[down + right];
-    if (t00 == t10 && t01 == t11 && t00 == t01) return Premultiply(t00);  // a flat patch: the texel itself
+// Taps already premultiplied (a picture's premultiplied copy) are mixed as they are: the
+// same result.
+PLAYHOUSE_PIXEL_INLINE uint32_t Bilinear(const uint32_t* p, uint32_t su, uint32_t sv, int right, int down,
+                                         bool premultiplied = false) {
+    uint32_t t00 = p[0], t10 = p[right], t01 = p[down], t11 = p[down + right];
+    if (!premultiplied) {
+        if (t00 == t10 && t01 == t11 && t00 == t01) return Premultiply(t00);  // a flat patch: the texel itself
+        t00 = Premultiply(t00);
+        t10 = Premultiply(t10);
+        t01 = Premultiply(t01);
+        t11 = Premultiply(t11);
+    }
+    if (t00 == t10 && t01 == t11 && t00 == t01) return t00;
     const uint32_t fu = (su >> 8) & 255u, fv = (sv >> 8) & 255u;
-    return Mix(Mix(Premultiply(t00), Premultiply(t10), fu), Mix(Premultiply(t01), Premultiply(t11), fu), fv);
+    return Mix(Mix(t00, t10, fu), Mix(t01, t11, fu), fv);
 }
 
 // A premultiplied sample, tinted, laid over (or added to) a target pixel.

@@ -69,10 +69,11 @@ void QueueDrawer::SetRenderer(SDL_Renderer* renderer, uint64_t epoch) {
 }
 
 SDL_Texture* QueueDrawer::TextureFor(const DrawCommand& cmd, const Pass& pass, float drawnWidth, bool* opaque,
-                                     SDL_Surface** pixels, engine::PixelBox* core) const {
+                                     SDL_Surface** pixels, engine::PixelBox* core, engine::PictureMaps** maps) const {
     if (opaque) *opaque = false;
     if (pixels) *pixels = nullptr;
     if (core) *core = {};
+    if (maps) *maps = nullptr;
     const Texture* tex = cmd.Tex;
     TexturePtr fromMaterial;
     if (cmd.Mat) {
@@ -89,7 +90,20 @@ SDL_Texture* QueueDrawer::TextureFor(const DrawCommand& cmd, const Pass& pass, f
     const float widest = static_cast<float>(std::sqrt(static_cast<double>(pass.Width) * pass.Height * aspect) / 1.0906);
     if (!std::isfinite(drawnWidth)) drawnWidth = static_cast<float>(tex->Width());
     drawnWidth = std::min(drawnWidth, std::max(widest, 1.0f));
-    return impl.Resolve(_renderer, _epoch, drawnWidth, opaque, pixels, core);
+    return impl.Resolve(_renderer, _epoch, drawnWidth, opaque, pixels, core, maps);
+}
+
+engine::PaintImage QueueDrawer::TurnedImage(SDL_Surface* pixels, engine::PictureMaps* maps) {
+    if (!pixels) return {};
+    engine::PaintImage image{static_cast<const uint32_t*>(pixels->pixels), pixels->pitch / 4, pixels->w, pixels->h};
+    if (maps) {
+        maps->Build(image.Pixels, image.Pitch, image.Width, image.Height);
+        if (maps->BuiltFor(image.Pixels)) {
+            image.Premultiplied = maps->Premultiplied();
+            image.FlatSquares = maps->FlatSquares();
+        }
+    }
+    return image;
 }
 
 bool QueueDrawer::PixelBox(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass, SDL_Rect& out) const {
@@ -226,10 +240,11 @@ bool QueueDrawer::Paint(const RenderQueue& queue, const DrawCommand& cmd, const 
             maxU = std::max(maxU, v[cmd.FirstVertex + i].Uv.x);
         }
         SDL_Surface* pixels = nullptr;
-        if (textured && !TextureFor(cmd, pass, (maxX - minX) / std::max(maxU - minU, 1e-4f), nullptr, &pixels)) return true;
+        engine::PictureMaps* maps = nullptr;
+        if (textured && !TextureFor(cmd, pass, (maxX - minX) / std::max(maxU - minU, 1e-4f), nullptr, &pixels, nullptr, &maps))
+            return true;
         if (textured && !pixels && !(pixels = TargetPixels(cmd, pass))) return true;
-        const PaintImage image = pixels ? PaintImage{static_cast<const uint32_t*>(pixels->pixels), pixels->pitch / 4, pixels->w, pixels->h}
-                                        : PaintImage{};
+        const PaintImage image = TurnedImage(pixels, maps);
         const engine::PixelBox texels = pixels ? engine::PixelBox{0, 0, pixels->w - 1, pixels->h - 1} : engine::PixelBox{};
         const auto& indices = queue.Indices();
         for (uint32_t t = 0; t + 2 < cmd.IndexCount; t += 3) {
@@ -261,9 +276,10 @@ bool QueueDrawer::Paint(const RenderQueue& queue, const DrawCommand& cmd, const 
     bool opaque = false;
     SDL_Surface* pixels = nullptr;
     engine::PixelBox core;
+    engine::PictureMaps* maps = nullptr;
     const float edge = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
     const float uvW = std::max(std::fabs(cmd.Uv.xMax - cmd.Uv.xMin), 1e-4f);
-    if (textured && !TextureFor(cmd, pass, edge / uvW, &opaque, &pixels, &core)) return true;
+    if (textured && !TextureFor(cmd, pass, edge / uvW, &opaque, &pixels, &core, &maps)) return true;
     if (textured && !pixels) pixels = TargetPixels(cmd, pass);
     if (textured && !pixels) return false;
     const Rect& uv = cmd.Uv;
@@ -297,8 +313,7 @@ bool QueueDrawer::Paint(const RenderQueue& queue, const DrawCommand& cmd, const 
             return true;
         }
     }
-    const PaintImage image = pixels ? PaintImage{static_cast<const uint32_t*>(pixels->pixels), pixels->pitch / 4, pixels->w, pixels->h}
-                                    : PaintImage{};
+    const PaintImage image = TurnedImage(pixels, maps);
     const float w = static_cast<float>(image.Width), h = static_cast<float>(image.Height);
     // Corner i takes uv: BL=(xMin,yMax) BR=(xMax,yMax) TR=(xMax,yMin) TL=(xMin,yMin).
     const PaintCorner corners[4] = {{p[0].x, p[0].y, uv.xMin * w, uv.yMax * h},

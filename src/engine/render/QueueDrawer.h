@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class PictureMaps;
+
 class QueueDrawer {
 public:
 
@@ -74,9 +76,14 @@ private:
                  const SDL_Rect& box, std::vector<uint32_t>& out);
     bool CaptureOnProcessor(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass, const SDL_Rect& box,
                             std::vector<uint32_t>& out);
-    // `core`: a rectangle of the picture's texels that are all opaque (may be empty).
+    // `core`: a rectangle of the picture's texels that are all opaque (may be empty);
+    // `maps`: those of `pixels` (Texture::Impl::Resolve).
     SDL_Texture* TextureFor(const DrawCommand& cmd, const Pass& pass, float drawnWidth, bool* opaque = nullptr,
-                            SDL_Surface** pixels = nullptr, engine::PixelBox* core = nullptr) const;
+                            SDL_Surface** pixels = nullptr, engine::PixelBox* core = nullptr,
+                            engine::PictureMaps** maps = nullptr) const;
+    // The picture a canvas step draws through an affine map: `pixels` with its maps, made
+    // now if they are not yet (null `maps`: a render target's pixels, drawn without them).
+    static engine::PaintImage TurnedImage(SDL_Surface* pixels, engine::PictureMaps* maps);
     // Pixel box of a command, clipped to the pass; false when nothing of it is inside.
     bool PixelBox(const RenderQueue& queue, const DrawCommand& cmd, const Pass& pass, SDL_Rect& out) const;
     SDL_Texture* Scratch(int width, int height);

@@ -44,13 +44,12 @@ struct SpanConstants {
     const R pitchAndOne, x0, x1, y0, y1, x0Less1, y0Less1, tint;
 };
 
-// One group of V::N pixels at `out` whose tap positions are u, v.
-template <class V, bool kTinted, bool kAdditive>
-PLAYHOUSE_SPAN_INLINE void Group(const SpanRun& run, const SpanConstants<V>& k, uint32_t* out, typename V::R u,
-                                 typename V::R v) {
+// The four taps of each of V::N pixels whose tap positions are u, v.
+template <class V>
+PLAYHOUSE_SPAN_INLINE void Taps(const SpanRun& run, const SpanConstants<V>& k, typename V::R u, typename V::R v,
+                                typename V::R& t00, typename V::R& t10, typename V::R& t01, typename V::R& t11) {
     using R = typename V::R;
     const R iu = V::Srai32(u, 16), iv = V::Srai32(v, 16);
-    R t00, t10, t01, t11;
     if (V::All(V::And(V::And(V::Gt32(iu, k.x0Less1), V::Gt32(k.x1, iu)), V::And(V::Gt32(iv, k.y0Less1), V::Gt32(k.y1, iv))))) {
         // Every tap inside the region (most groups): each pixel's taps are two pairs of
         // neighbours, at y * pitch + x (from the 16-bit halves x, y) and a row below.
@@ -65,6 +64,14 @@ PLAYHOUSE_SPAN_INLINE void Group(const SpanRun& run, const SpanConstants<V>& k, 
         t01 = V::Gather(run.Pixels, V::Madd16(V::Or(ua, vb), k.pitchAndOne));
         t11 = V::Gather(run.Pixels, V::Madd16(V::Or(ub, vb), k.pitchAndOne));
     }
+}
+
+// One group of V::N pixels at `out` whose tap positions are u, v and taps t00 .. t11.
+template <class V, bool kTinted, bool kAdditive>
+PLAYHOUSE_SPAN_INLINE void Group(const SpanRun& run, const SpanConstants<V>& k, uint32_t* out, typename V::R u,
+                                 typename V::R v, typename V::R t00, typename V::R t10, typename V::R t01,
+                                 typename V::R t11) {
+    using R = typename V::R;
     const R every = V::And(V::And(t00, t10), V::And(t01, t11));
     const bool opaque = V::All(V::Eq32(V::And(every, k.alpha), k.alpha));
     if constexpr (!kTinted && !kAdditive) {
@@ -82,7 +89,7 @@ PLAYHOUSE_SPAN_INLINE void Group(const SpanRun& run, const SpanConstants<V>& k, 
     for (int h = 0; h < 2; ++h) {
         const R wu = h ? V::Hi32(fu2, fu2) : V::Lo32(fu2, fu2), wv = h ? V::Hi32(fv2, fv2) : V::Lo32(fv2, fv2);
         R a = V::Widen(t00, h), b = V::Widen(t10, h), c = V::Widen(t01, h), d = V::Widen(t11, h);
-        if (!opaque) {
+        if (!opaque && !run.PremultipliedPixels) {
             a = Premultiplied16<V>(a);
             b = Premultiplied16<V>(b);
             c = Premultiplied16<V>(c);
@@ -128,6 +135,39 @@ PLAYHOUSE_SPAN_INLINE void CopyFew(uint32_t* to, const uint32_t* from, int n) {
     }
 }
 
+// Whether every tap of the first n pixels of a group starting at tap position (u, v) lies
+// in one flat square of the picture, and then its texel. The taps of pixel i are
+// (u + i du) >> 16 and the next across, and the same down: along a group they move one
+// way, so the first and the last pixel bound them all.
+PLAYHOUSE_SPAN_INLINE bool FlatGroup(const SpanRun& run, int32_t u, int32_t v, int n, uint32_t& texel) {
+    const int32_t ue = u + run.Du * (n - 1), ve = v + run.Dv * (n - 1);
+    const int ua = u >> 16, ub = ue >> 16, va = v >> 16, vb = ve >> 16;
+    const int x0 = ua < ub ? ua : ub, x1 = (ua < ub ? ub : ua) + 1, y0 = va < vb ? va : vb, y1 = (va < vb ? vb : va) + 1;
+    if (x0 < run.TexelX0 || x1 > run.TexelX1 || y0 < run.TexelY0 || y1 > run.TexelY1) return false;  // clamped taps
+    const int at = y1 * run.Pitch + x1, side = (x1 - x0 > y1 - y0 ? x1 - x0 : y1 - y0) + 1;
+    if (run.FlatSquares[at] < side) return false;
+    texel = run.Pixels[at];
+    return true;
+}
+
+// A group of V::N pixels: `n` of them drawn into `out`, the first at tap position (gu, gv).
+template <class V, bool kTinted, bool kAdditive>
+PLAYHOUSE_SPAN_INLINE void FlatOrBilinear(const SpanRun& run, const SpanConstants<V>& k, uint32_t* out, typename V::R u,
+                                          typename V::R v, int32_t gu, int32_t gv, int n) {
+    typename V::R t00, t10, t01, t11;
+    uint32_t texel = 0;
+    if (run.FlatSquares && FlatGroup(run, gu, gv, n, texel)) {
+        if constexpr (!kTinted && !kAdditive) {
+            V::Store(out, V::Set32(texel));  // opaque, so nothing shows through
+            return;
+        }
+        t00 = t10 = t01 = t11 = V::Set32(texel);
+    } else {
+        Taps<V>(run, k, u, v, t00, t10, t01, t11);
+    }
+    Group<V, kTinted, kAdditive>(run, k, out, u, v, t00, t10, t01, t11);
+}
+
 // Draws the whole run, V::N pixels a step; the last, shorter step goes through a spare
 // group so no pixel past the run is touched. The caller has checked that every position
 // up to V::N steps past the run fits 32 bits.
@@ -139,14 +179,18 @@ PLAYHOUSE_SPAN_INLINE void VectorRun(const SpanRun& run) {
     const R stepU = V::Set32(static_cast<uint32_t>(run.Du) * N), stepV = V::Set32(static_cast<uint32_t>(run.Dv) * N);
     R u = V::Ramp(static_cast<uint32_t>(run.U), static_cast<uint32_t>(run.Du));
     R v = V::Ramp(static_cast<uint32_t>(run.V), static_cast<uint32_t>(run.Dv));
+    // The first pixel's position of each group, kept apart for the flat squares.
+    int32_t gu = run.U, gv = run.V;
+    const int32_t stepGu = static_cast<int32_t>(static_cast<uint32_t>(run.Du) * N),
+                  stepGv = static_cast<int32_t>(static_cast<uint32_t>(run.Dv) * N);
     int i = 0;
-    for (; i + N <= run.Count; i += N, u = V::Add32(u, stepU), v = V::Add32(v, stepV))
-        Group<V, kTinted, kAdditive>(run, k, run.Row + i, u, v);
+    for (; i + N <= run.Count; i += N, u = V::Add32(u, stepU), v = V::Add32(v, stepV), gu += stepGu, gv += stepGv)
+        FlatOrBilinear<V, kTinted, kAdditive>(run, k, run.Row + i, u, v, gu, gv, N);
     if (i < run.Count) {
         alignas(32) uint32_t spare[N] = {};
         const int left = run.Count - i;
         CopyFew<N>(spare, run.Row + i, left);
-        Group<V, kTinted, kAdditive>(run, k, spare, u, v);
+        FlatOrBilinear<V, kTinted, kAdditive>(run, k, spare, u, v, gu, gv, left);
         CopyFew<N>(run.Row + i, spare, left);
     }
 }

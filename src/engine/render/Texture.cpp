@@ -161,15 +161,17 @@ Texture::Impl::Level* Texture::Impl::Rasterise(int width) {
 }
 
 SDL_Texture* Texture::Impl::Resolve(SDL_Renderer* renderer, uint64_t epoch, float drawnWidth, bool* opaque,
-                                    SDL_Surface** pixels, PixelBox* core) {
+                                    SDL_Surface** pixels, PixelBox* core, PictureMaps** maps) {
     GpuTexture* gpu = nullptr;
     SDL_Texture* tex = nullptr;
     SDL_Surface* source = nullptr;
+    PictureMaps* sourceMaps = nullptr;
     switch (TextureKind) {
         case Kind::Pixels:
             tex = Upload(renderer, epoch, Surface, Gpu);
             gpu = &Gpu;
             source = Surface;
+            sourceMaps = &Maps;
             break;
         case Kind::Target:
             tex = Gpu.IsValidFor(epoch) ? Gpu.Tex : nullptr;
@@ -189,11 +191,13 @@ SDL_Texture* Texture::Impl::Resolve(SDL_Renderer* renderer, uint64_t epoch, floa
             tex = Upload(renderer, epoch, level->Surface, level->Gpu);
             gpu = &level->Gpu;
             source = level->Surface;
+            sourceMaps = &level->Maps;
             break;
         }
     }
     if (opaque) *opaque = tex && gpu && gpu->Opaque;
     if (pixels) *pixels = tex ? source : nullptr;
+    if (maps) *maps = tex && source ? sourceMaps : nullptr;
     if (core) *core = tex && gpu ? gpu->OpaqueCore : PixelBox{};
     return tex;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/GpuTexture.h"
+#include "engine/render/PictureMaps.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -21,12 +22,14 @@ struct Texture::Impl {
     // Pixels: the decoded image (RGBA32), uploaded to the GPU when first drawn or changed.
     SDL_Surface* Surface = nullptr;
     GpuTexture Gpu;
+    PictureMaps Maps;  // of Surface, made when it is first drawn turned or scaled
 
     // Vector: the SVG source, rasterised per size bucket.
     std::string Svg;
     struct Level {
         SDL_Surface* Surface = nullptr;
         GpuTexture Gpu;
+        PictureMaps Maps;  // of Surface
         uint64_t LastUse = 0;
     };
     std::map<int, std::unique_ptr<Level>> Levels;  // key: raster width in pixels
@@ -49,9 +52,10 @@ struct Texture::Impl {
     // The SDL texture to draw for a quad about `drawnWidth` target pixels wide (null on
     // failure); `opaque` tells whether every pixel of it is fully opaque; `pixels` gets the
     // surface it was uploaded from (same pixels; null for a render target); `core` a
-    // rectangle of its pixels that are all opaque (GpuTexture::OpaqueCore).
+    // rectangle of its pixels that are all opaque (GpuTexture::OpaqueCore); `maps` the
+    // maps of `pixels` (PictureMaps::Build them before use; null with `pixels`).
     SDL_Texture* Resolve(SDL_Renderer* renderer, uint64_t epoch, float drawnWidth, bool* opaque = nullptr,
-                         SDL_Surface** pixels = nullptr, PixelBox* core = nullptr);
+                         SDL_Surface** pixels = nullptr, PixelBox* core = nullptr, PictureMaps** maps = nullptr);
     // A target texture (Kind::Target) for the live renderer, created on first use.
     SDL_Texture* ResolveTarget(SDL_Renderer* renderer, uint64_t epoch);
     // A render target's pixels on the processor (ARGB8888), for the canvas's own steps and

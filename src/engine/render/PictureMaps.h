@@ -1,0 +1,34 @@
+#pragma once
+// Private to the renderer: what the headless canvas's turned and scaled draws read besides a
+// picture's own pixels, made once per picture: its premultiplied copy and its flat squares.
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class PictureMaps {
+public:
+    // Makes the maps of an ARGB8888 picture with straight alpha (rows of `pitch` pixels);
+    // a no-op when they were made for these very pixels already.
+    void Build(const uint32_t* pixels, int pitch, int width, int height);
+    bool BuiltFor(const uint32_t* pixels) const { return _from == pixels && pixels; }
+
+    // The picture with its colours times alpha, laid out as the picture (same pitch); the
+    // picture itself when every pixel is opaque.
+    const uint32_t* Premultiplied() const { return _opaque ? _from : _premultiplied.data(); }
+    // Per texel (same pitch): the side of the largest square of texels ending at it (it is
+    // the square's lower right corner) that are all fully opaque and of its very value;
+    // 0 for a texel that is not opaque, at most 255. A bilinear tap anywhere inside such a
+    // square is that value.
+    const uint8_t* FlatSquares() const { return _flat.data(); }
+
+private:
+    // The pixels the maps were made from (null: none yet). A picture's pixels never change
+    // while they are drawn from, so the address names them.
+    const uint32_t* _from = nullptr;
+    bool _opaque = false;  // every texel opaque: _premultiplied stays empty
+    std::vector<uint32_t> _premultiplied;
+    std::vector<uint8_t> _flat;
+};
+
+}  // namespace engine
