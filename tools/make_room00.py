@@ -86,7 +86,9 @@ OUTLINES = {
 # The seesaw (picture 400 x 240 px): a rider sits 0.2 below its centre (SeesawController) with
 # its hip 0.4 below the doll's centre, so the plank's top is SEESAW_PLANK below the centre.
 SEESAW_PLANK = 0.6
-SEESAW_BOTTOM = FLOOR1_STAND - 0.75   # its centre at 11.45: layer 140, in front of the bed (120)
+# Its centre at 11.85 (layer 120, drawn after the bed and the vanity it ties with): the plank at
+# the back row's height, so a rider on the end it tips down still sits above the floor's edge.
+SEESAW_BOTTOM = FLOOR1_STAND - 0.35
 
 
 def seesaw_seat(name, side):
@@ -94,8 +96,8 @@ def seesaw_seat(name, side):
     (from the plank up to about a standing doll's height above it). The doll's release looks
     for a "Seesaw" at its centre, which the thin plank never contains. On "Ignore Raycast", so
     a press in the air over a seat does not pick up the seesaw."""
-    return {"name": name, "tag": "Seesaw", "layer": "Ignore Raycast", "position": [2.0 * side, 0.2],
-            "components": [{"class": "BoxCollider2D", "IsTrigger": True, "Size": [0.8, 1.8]}]}
+    return {"name": name, "tag": "Seesaw", "layer": "Ignore Raycast", "position": [2.0 * side, 0.1],
+            "components": [{"class": "BoxCollider2D", "IsTrigger": True, "Size": [0.8, 1.6]}]}
 
 
 # Height of the top of a surface above the bottom of its sprite (local, unscaled), read off
@@ -181,7 +183,7 @@ ITEMS = [
     I("Dresser", x=-2.35, bottom=FLOOR1_STAND - 0.6, tag="Dresser", layer="Layer2", level=3,
       note="chest of drawers in front of the wardrobe"),
     I("Vase", x=-2.85, on="Dresser", level=1, parent="Dresser"),
-    I("Grapes", x=-2.5, on="Dresser", level=0, parent="Dresser", kind=EATABLE()),  # clear of a doll on the stage in front
+    I("Grapes", x=-2.6, on="Dresser", level=0, parent="Dresser", kind=EATABLE()),  # clear of a doll on the stage in front
     # --- the dolls: two dressed up, two waiting to be dressed ---
     # In front of the dining corner, where the front row leaves a gap.
     D("Doll01", x=-1.2, bottom=FLOOR0_STAND - 0.95, id_doll=1, base="Female", clothes_default=1,
@@ -205,7 +207,7 @@ ITEMS = [
     # "Stage" is drawn at the fixed layer 100, behind the bedroom's furniture (the vanity is
     # at 120), so a doll on it showed only its legs; a "Stair" takes its layer from its
     # height like the furniture round it, in front of what stands behind it.
-    I("Stage", x=-1.7, bottom=FLOOR1_STAND - 0.6, tag="Stair", layer="Layer3", level=3,
+    I("Stage", x=-1.85, bottom=FLOOR1_STAND - 0.6, tag="Stair", layer="Layer3", level=3,
       note="dolls stand on it under stars; layered by its height, in front of the dresser and the vanity",
       props=[{"class": "StageController", "particalStar": "Prefabs/Effects/Stars", "temp": "Temp"}],
       parts=[{"name": "Temp", "position": [0.0, 1.2]},
@@ -215,7 +217,7 @@ ITEMS = [
              # Raycast", so a press on the empty air above the stage does not pick it up.
              # Narrower than the platform: clear of the cage's inside and the seesaw's seat.
              {"name": "Standing", "tag": "Stair", "layer": "Ignore Raycast", "position": [0.0, 1.075],
-              "components": [{"class": "BoxCollider2D", "IsTrigger": True, "Size": [1.4, 1.55]}]}]),
+              "components": [{"class": "BoxCollider2D", "IsTrigger": True, "Size": [1.1, 1.55]}]}]),
     I("RockingHorse", x=-3.0, bottom=-5.35, tag="Hourse", layer="Layer3", level=3, scale=(0.8, 0.8),
       note="a doll put on it rides it: the horse rocks to the ride song",
       props=[{"class": "Animator", "enabled": False, "Controller": "Animations/Props/HorseRock"},
@@ -224,7 +226,7 @@ ITEMS = [
     # A rider sits SEAT_DROP (0.2) below its centre and has its hip 0.4 below its own centre,
     # so the plank's top lies SEESAW_PLANK below the seesaw's centre (the picture's top is
     # empty). Its right seat stays inside the room's right wall.
-    I("Seesaw", x=1.35, bottom=SEESAW_BOTTOM, tag="Seesaw", layer="Layer3", level=3,
+    I("Seesaw", x=1.1, bottom=SEESAW_BOTTOM, tag="Seesaw", layer="Layer3", level=3,
       note="riders sit 2 units either side of its centre; it tips towards a lone rider",
       props=[{"class": "SeesawController", "_angle": 15}],
       parts=[seesaw_seat("SeatLeft", -1), seesaw_seat("SeatRight", 1)]),

@@ -82,6 +82,9 @@ public:
     Item* ItemHoldingLeft() const { return _itemHoldingLeft.Get(); }
     bool IsSit() const { return _isSit; }
     bool IsSleep() const { return _isSleep; }
+    // A seat won over a bed it was carried across: it sits, and the lying place is forgotten
+    // (it would lie down on that bed at its next release anywhere, and showed as asleep).
+    void ForgetBed() { _isSleep = false; }
     bool IsStage() const { return _isStage; }
     void SetIsStage(bool v) { _isStage = v; }
     bool IsOnSleigh() const { return _isOnSleigh; }

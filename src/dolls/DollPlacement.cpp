@@ -299,6 +299,7 @@ void DollPlacement::CheckSitOrSleep() {
     // Only a seat seats it: a doll let go on a stage whose sensor still touches a seat beside
     // it (castle 0's seesaw) stands on the stage.
     if (doll->IsSit() && seat && !IsStageTag(seat->GetNode())) {
+        doll->ForgetBed();
         seat->SetLayerListChild(*seat);
         doll->ChangeIdEmotion(6);
         return;

@@ -30,8 +30,12 @@ void SeesawController::UpdateStatus(Item& rider, int idParent) {
     if (!seesaw || idParent != seesaw->Id() || !rider.NodePtr()) return;
     const engine::Vec3 centre = seesaw->GetNode().Position();
     const bool isRight = rider.GetNode().Position().x > centre.x;
-    rider.GetNode().SetPosition({centre.x + (isRight ? END_OFFSET : -END_OFFSET), centre.y - SEAT_DROP, -1});
+    // On the seat in the seesaw's own frame: tipped by a rider on the other end, a seat given
+    // in the room's frame put the newcomer off the plank, and the next tip turned it twice.
+    rider.GetNode().SetPosition({rider.GetNode().Position().x, rider.GetNode().Position().y, -1});
     rider.SetParentItem(&seesaw->GetNode());
+    const float z = rider.GetNode().LocalPosition().z;
+    rider.GetNode().SetLocalPosition({isRight ? END_OFFSET : -END_OFFSET, -SEAT_DROP, z});
     ActionSeesaw(!isRight);
     rider.IdParent = seesaw->Id();
     rider.CheckAddChild(*seesaw);

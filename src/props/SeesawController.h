@@ -20,8 +20,8 @@ public:
     void Start() override;
 
     // Seats `rider` (a doll dropped on this seesaw: `idParent` is the seesaw item's id) on
-    // the end on its side, tilts that end down and makes it a child of the seesaw item.
-    // The caller has already set the doll sitting.
+    // the end on its side (in the seesaw's frame, however it leans), tilts that end down and
+    // makes it a child of the seesaw item. The caller sits the doll.
     void UpdateStatus(Item& rider, int idParent);
     // Re-levels after a rider left: none -> level, one -> its side down, two or more -> as is.
     void BalanceSeesaw();

@@ -65,8 +65,8 @@ protected:
     }
 };
 
-// The seated Doll02 carried onto the stage stands there lit, drawn in front of the dresser and
-// the vanity behind it (with the stage's fixed layer it showed only its legs under the vanity),
+// The seated Doll02 carried onto the stage stands there lit, drawn in front of the wardrobe and
+// the dresser behind it (with the stage's fixed layer it showed only its legs under the vanity),
 // leaving the lipsticks and dyes free to press; carried to it, they change its lips and hair
 // colour; after a restart it is still on the stage, lit, with that look.
 TEST_F(Room00RidesTest, ADollOnTheStageIsDrawnInFrontOfTheFurnitureAndTakesMakeUpThere) {
@@ -95,7 +95,11 @@ TEST_F(Room00RidesTest, ADollOnTheStageIsDrawnInFrontOfTheFurnitureAndTakesMakeU
         ++behind;
         EXPECT_GT(doll.IndexLayer, other->IndexLayer) << other->GetNode().Name() << " is drawn over the doll";
     }
-    EXPECT_GE(behind, 2) << "the dresser and the vanity stand behind the stage";
+    EXPECT_GE(behind, 1) << "the wardrobe stands behind the stage";
+    // And in front of the dresser it overlaps, which stands behind the stage's front edge.
+    Item& dresser = Named("Dresser");
+    ASSERT_TRUE(dresser.SpriteBounds().Overlaps(box));
+    EXPECT_GT(doll.IndexLayer, dresser.IndexLayer);
 
     struct Case {
         const char* Thing;
@@ -147,6 +151,7 @@ TEST_F(Room00RidesTest, ADollLetGoOverEitherSeatOfTheSeesawSitsOnItAndRocksWithI
         EXPECT_EQ(doll.GetNode().Parent(), seesaw.NodePtr());
         EXPECT_TRUE(doll.IsSit());
         EXPECT_EQ(doll.TypeEmotion(), Configs::TYPE_EMOTION::SIT);
+        EXPECT_FALSE(doll.IsSleep()) << "the right seat is over the bed's foot: it sits, it does not lie down";
         auto* controller = seesaw.GetNode().GetComponent<SeesawController>();
         ASSERT_NE(controller, nullptr);
         const float tilt = c.Side < 0 ? controller->Angle() : -controller->Angle();

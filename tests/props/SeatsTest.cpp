@@ -64,6 +64,10 @@ TEST_F(PropFixture, SeesawSeatsRidersOnTheirSideAndRebalancesWhenTheyLeave) {
     controller->UpdateStatus(*b, 0);
     EXPECT_FLOAT_EQ(controller->TargetRotation(), -15);
     EXPECT_EQ(seesaw->ListChild().size(), 2u);
+    // Seated while the seesaw leans the other way: on its seat in the seesaw's own frame, so
+    // it stays on the plank as it tips (placed in the room's frame it hung off the end).
+    EXPECT_NEAR(b->GetNode().LocalPosition().x, 2, 1e-4);
+    EXPECT_NEAR(b->GetNode().LocalPosition().y, -0.2f, 1e-4);
 
     // Two riders: the balance leaves it as it is.
     Run(0.6f);
