@@ -563,7 +563,10 @@ void DollController::SetAnimSit(bool isSit) {
         _isHoldedRightHand = _typeAnim == A::RIGHT_HAND || _typeAnim == A::ALL_HAND;
         _isHoldedLeftHand = _typeAnim == A::LEFT_HAND || _typeAnim == A::ALL_HAND;
     } else {
-        if (!_isStage) _idEmotion = 0;
+        // A doll lying down keeps its sleep: the sensor leaves a seat it brushed on the way to
+        // the bed after the doll lay down, and a sleeping doll saved with emotion 0 woke up
+        // at the next start.
+        if (!_isStage && _typeEmotion != E::SLEEP) _idEmotion = 0;
         // Standing up ends the seat: a doll carried off its chair onto a stage or a ride is
         // no longer seated there, nor saved as seated (the release keeps the posture of
         // dolls on stages and rides as it finds it).

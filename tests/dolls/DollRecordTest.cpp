@@ -57,6 +57,9 @@ TEST_F(DollRecordTest, EveryPoseAndLookComesBackAsSaved) {
         {"seated, then dyed and surprised",
          [](DollController& d) { d.SetAnimSit(true); d.ChangeIdEmotion(6); d.UpdateHairColor(2); d.ChangeEmoj(1); },
          "Sit", "Facial Expressions/Lips/Lips_04", 60},
+        {"asleep, having brushed a seat on the way to the bed",
+         [](DollController& d) { d.ChangeAnimSleep(true, {1, 1, 0}); d.LieDown(); d.SetAnimSit(false); }, "Sit2",
+         "Facial Expressions/Sleep/Sleep", DollController::SLEEP_LAYER},
     };
     int id = 0;
     for (const Case& c : cases) {
