@@ -93,19 +93,27 @@ void AffineRaster::Edges::Set(const float* xs, const float* ys, int count) {
         Dy[Count] = yb - ya;
         ++Count;
     }
+    // Spare slots own no row (and divide by one).
+    for (int i = Count; i < 4; ++i) {
+        Xa[i] = Ya[i] = Yb[i] = Dx[i] = 0;
+        Dy[i] = 1;
+    }
 }
 
+// Every slot worked out and the rows' own kept, with no branch: the same sums as edge by
+// edge, as cheap as one.
 bool AffineRaster::Edges::Span(double yc, double& left, double& right) const {
     int found = 0;
-    left = 1e300;
-    right = -1e300;
-    for (int i = 0; i < Count; ++i) {
-        if (!(yc >= Ya[i] && yc < Yb[i])) continue;
+    double l = 1e300, r = -1e300;
+    for (int i = 0; i < 4; ++i) {
+        const bool own = yc >= Ya[i] && yc < Yb[i];
         const double x = Xa[i] + (yc - Ya[i]) * Dx[i] / Dy[i];
-        left = std::min(left, x);
-        right = std::max(right, x);
-        ++found;
+        l = own && x < l ? x : l;
+        r = own && r < x ? x : r;
+        found += own;
     }
+    left = l;
+    right = r;
     return found >= 2;
 }
 

@@ -9,6 +9,9 @@ namespace {
 // pool would cost more than it saves.
 constexpr int64_t PIXELS_WORTH_THREADS = 64 * 1024;
 constexpr int BANDS_PER_THREAD = 4;
+// Rows of a band at most, even on one thread: a band's rows of the target stay in the
+// processor's cache while every step is drawn into them (a whole 720 x 1280 canvas does not).
+constexpr int64_t BAND_PIXELS_IN_CACHE = 64 * 1024;
 }  // namespace
 
 void CanvasPainter::SetTarget(uint32_t* pixels, int pitch, int width, int height) {
@@ -171,9 +174,12 @@ void CanvasPainter::Flush() {
     for (const PaintOp& op : _ops)
         work += static_cast<int64_t>(op.Box.X1 - op.Box.X0) * (op.Box.Y1 - op.Box.Y0);
     // More bands than threads, so a thread done with an empty band takes another.
-    _bands = work < PIXELS_WORTH_THREADS || _workers.Threads() <= 1
-                 ? 1
-                 : std::clamp(_workers.Threads() * BANDS_PER_THREAD, 1, std::max(1, _target.Height / 8));
+    const int cached = static_cast<int>(std::min<int64_t>(
+        _target.Height, static_cast<int64_t>(_target.Width) * _target.Height / BAND_PIXELS_IN_CACHE + 1));
+    const int threads = _workers.Threads();
+    _bands = work < PIXELS_WORTH_THREADS ? 1
+                                         : std::clamp(threads > 1 ? std::max(threads * BANDS_PER_THREAD, cached) : cached, 1,
+                                                      std::max(1, _target.Height / 8));
     _bandRows = (_target.Height + _bands - 1) / _bands;
     if (_bandStates.size() < static_cast<size_t>(_bands)) _bandStates.resize(static_cast<size_t>(_bands));
     _workers.Run(_bands, [this](int band) { DrawBand(band); });

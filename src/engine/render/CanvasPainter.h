@@ -58,7 +58,10 @@ private:
         int Op = 0, Y = -1, X0 = 0, From = 0, To = 0;
     };
     // What one band works with, kept across flushes so a steady frame allocates nothing.
-    struct BandState {
+    // Each on cache lines of its own: bands side by side are drawn at the same time, and a
+    // line shared by two (a part list's end, written with every part) would go back and
+    // forth between their threads all along.
+    struct alignas(64) BandState {
         // Per row of the band, up to MAX_COVERED sorted, disjoint pixel runs [first, second)
         // that steps after the one in hand paint opaque.
         std::vector<std::pair<int, int>> Covered;

@@ -135,14 +135,27 @@ PLAYHOUSE_SPAN_INLINE void CopyFew(uint32_t* to, const uint32_t* from, int n) {
     }
 }
 
-// Whether every tap of the first n pixels of a group starting at tap position (u, v) lies
-// in one flat square of the picture, and then its texel. The taps of pixel i are
-// (u + i du) >> 16 and the next across, and the same down: along a group they move one
-// way, so the first and the last pixel bound them all.
-PLAYHOUSE_SPAN_INLINE bool FlatGroup(const SpanRun& run, int32_t u, int32_t v, int n, uint32_t& texel) {
-    const int32_t ue = u + run.Du * (n - 1), ve = v + run.Dv * (n - 1);
-    const int ua = u >> 16, ub = ue >> 16, va = v >> 16, vb = ve >> 16;
-    const int x0 = ua < ub ? ua : ub, x1 = (ua < ub ? ub : ua) + 1, y0 = va < vb ? va : vb, y1 = (va < vb ? vb : va) + 1;
+// Where the taps of a group of n pixels lie, from its first pixel's tap position: the taps
+// of pixel i are (u + i du) >> 16 and the next across, and the same down. Along a group
+// they move one way, so its first and last pixel bound them all: the positions that give
+// the least and the greatest taps are u + LoU .. u + HiU (and the same down).
+// (A template, as everything here: each instruction set's source has its own.)
+template <class V>
+struct GroupReach {
+    int32_t LoU = 0, HiU = 0, LoV = 0, HiV = 0;
+    PLAYHOUSE_SPAN_INLINE GroupReach(const SpanRun& run, int n) {
+        const int32_t du = run.Du * (n - 1), dv = run.Dv * (n - 1);
+        (du < 0 ? LoU : HiU) = du;
+        (dv < 0 ? LoV : HiV) = dv;
+    }
+};
+
+// Whether every tap of a group whose first pixel's tap position is (u, v) lies in one flat
+// square of the picture, and then its texel.
+template <class V>
+PLAYHOUSE_SPAN_INLINE bool FlatGroup(const SpanRun& run, const GroupReach<V>& reach, int32_t u, int32_t v, uint32_t& texel) {
+    const int x0 = (u + reach.LoU) >> 16, x1 = ((u + reach.HiU) >> 16) + 1;
+    const int y0 = (v + reach.LoV) >> 16, y1 = ((v + reach.HiV) >> 16) + 1;
     if (x0 < run.TexelX0 || x1 > run.TexelX1 || y0 < run.TexelY0 || y1 > run.TexelY1) return false;  // clamped taps
     const int at = y1 * run.Pitch + x1, side = (x1 - x0 > y1 - y0 ? x1 - x0 : y1 - y0) + 1;
     if (run.FlatSquares[at] < side) return false;
@@ -150,13 +163,14 @@ PLAYHOUSE_SPAN_INLINE bool FlatGroup(const SpanRun& run, int32_t u, int32_t v, i
     return true;
 }
 
-// A group of V::N pixels: `n` of them drawn into `out`, the first at tap position (gu, gv).
+// A group of V::N pixels drawn into `out`, the first at tap position (gu, gv); `reach`:
+// that of the pixels of the group that count.
 template <class V, bool kTinted, bool kAdditive>
 PLAYHOUSE_SPAN_INLINE void FlatOrBilinear(const SpanRun& run, const SpanConstants<V>& k, uint32_t* out, typename V::R u,
-                                          typename V::R v, int32_t gu, int32_t gv, int n) {
+                                          typename V::R v, int32_t gu, int32_t gv, const GroupReach<V>& reach) {
     typename V::R t00, t10, t01, t11;
     uint32_t texel = 0;
-    if (run.FlatSquares && FlatGroup(run, gu, gv, n, texel)) {
+    if (run.FlatSquares && FlatGroup<V>(run, reach, gu, gv, texel)) {
         if constexpr (!kTinted && !kAdditive) {
             V::Store(out, V::Set32(texel));  // opaque, so nothing shows through
             return;
@@ -183,14 +197,15 @@ PLAYHOUSE_SPAN_INLINE void VectorRun(const SpanRun& run) {
     int32_t gu = run.U, gv = run.V;
     const int32_t stepGu = static_cast<int32_t>(static_cast<uint32_t>(run.Du) * N),
                   stepGv = static_cast<int32_t>(static_cast<uint32_t>(run.Dv) * N);
+    const GroupReach<V> whole(run, N);
     int i = 0;
     for (; i + N <= run.Count; i += N, u = V::Add32(u, stepU), v = V::Add32(v, stepV), gu += stepGu, gv += stepGv)
-        FlatOrBilinear<V, kTinted, kAdditive>(run, k, run.Row + i, u, v, gu, gv, N);
+        FlatOrBilinear<V, kTinted, kAdditive>(run, k, run.Row + i, u, v, gu, gv, whole);
     if (i < run.Count) {
         alignas(32) uint32_t spare[N] = {};
         const int left = run.Count - i;
         CopyFew<N>(spare, run.Row + i, left);
-        FlatOrBilinear<V, kTinted, kAdditive>(run, k, spare, u, v, gu, gv, left);
+        FlatOrBilinear<V, kTinted, kAdditive>(run, k, spare, u, v, gu, gv, GroupReach<V>(run, left));
         CopyFew<N>(run.Row + i, spare, left);
     }
 }
