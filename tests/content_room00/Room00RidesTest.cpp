@@ -127,6 +127,12 @@ TEST_F(Room00RidesTest, ADollOnTheStageIsDrawnInFrontOfTheFurnitureAndTakesMakeU
     EXPECT_TRUE(manager->IsOnStage);
     EXPECT_EQ(again.IdLip(), lip);
     EXPECT_EQ(again.IdHairColor(), hairColor);
+
+    // Carried off the stage onto the bedroom floor: the stage goes dark.
+    CarryTo(again, 0.2f, 11.0f + again.Renderer()->Bounds().Height() / 2 - 0.3f);
+    EXPECT_EQ(again.IdParent, Item::NO_ID);
+    EXPECT_FALSE(again.IsStage());
+    EXPECT_FALSE(manager->IsOnStage);
 }
 
 // Let go over either seat, low (its centre where a seated doll's is) or high (its feet on the
