@@ -135,8 +135,9 @@ TEST_F(Room00RidesTest, ADollOnTheStageIsDrawnInFrontOfTheFurnitureAndTakesMakeU
     EXPECT_FALSE(manager->IsOnStage);
 }
 
-// Let go over either seat, low (its centre where a seated doll's is) or high (its feet on the
-// plank, as a child holds a standing doll), a doll sits on that seat: a child of the seesaw at
+// Let go over either seat, low (its centre where a seated doll's is), high (its feet on the
+// plank, as a child holds a standing doll) or with only its feet over the seat, a doll sits on
+// that seat: a child of the seesaw at
 // its end, tipping it down on its side and turning with it; after a restart it still sits there
 // and the seesaw tips its way again. (The seesaw's own box is only as high as its plank, so
 // a doll let go over a seat used to stand up beside it or fall through.)
@@ -145,7 +146,9 @@ TEST_F(Room00RidesTest, ADollLetGoOverEitherSeatOfTheSeesawSitsOnItAndRocksWithI
         float Side;   // -1 left seat, +1 right seat
         float Above;  // the doll's centre above the seat (the seesaw's centre less SEAT_DROP)
     };
-    for (const Case& c : {Case{-1, 0.1f}, Case{-1, 1.05f}, Case{1, 0.1f}, Case{1, 1.05f}}) {
+    // 1.15 above: its centre over the seat's zone (and under the wall), its feet in it (on the
+    // left: the right seat is over the bed's foot, where a doll let go so high lies down).
+    for (const Case& c : {Case{-1, 0.1f}, Case{-1, 1.05f}, Case{-1, 1.15f}, Case{1, 0.1f}, Case{1, 1.05f}}) {
         SCOPED_TRACE(testing::Message() << "side " << c.Side << ", " << c.Above << " above");
         Reset();
         Item& seesaw = Named("Seesaw");
