@@ -190,3 +190,32 @@ TEST_F(Room00RidesTest, ADollLetGoOverEitherSeatOfTheSeesawSitsOnItAndRocksWithI
 }
 
 }  // namespace
+
+namespace {
+
+// A dressed doll, standing or seated on its chair, carried up to the bedroom and let go over
+// the bed lies down asleep there, and is asleep in the same place after a restart.
+TEST_F(Room00RidesTest, ADollLetGoOnTheBedLiesDownAsleepAndStaysSoAfterARestart) {
+    for (const char* name : {"Doll01", "Doll02"}) {
+        SCOPED_TRACE(name);
+        Reset();
+        Item& bed = Named("Bed");
+        DollController& doll = DollNamed(name);
+        // Over the bed's middle, where the seesaw's plank in front of it meets the doll's
+        // sensor too (which makes a carried doll sit).
+        CarryTo(doll, bed.GetNode().Position().x + 0.2f, bed.GetNode().Position().y + 0.6f, true);
+        EXPECT_EQ(doll.TypeEmotion(), Configs::TYPE_EMOTION::SLEEP);
+        EXPECT_FALSE(doll.IsSit());
+        EXPECT_TRUE(doll.Body()->IsKinematic());
+        const engine::Vec3 at = doll.GetNode().Position();
+        EXPECT_TRUE(bed.SpriteBounds().Contains(at.XY())) << "lies on the bed";
+
+        Restart();
+        DollController& again = DollNamed(name);
+        EXPECT_EQ(again.TypeEmotion(), Configs::TYPE_EMOTION::SLEEP);
+        EXPECT_NEAR(again.GetNode().Position().x, at.x, 0.02f);
+        EXPECT_NEAR(again.GetNode().Position().y, at.y, 0.02f);
+    }
+}
+
+}  // namespace
