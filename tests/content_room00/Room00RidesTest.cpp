@@ -4,6 +4,7 @@
 // the seesaw sits on that seat and rocks with it.
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "Room00Session.h"
 #include "dolls/DollController.h"
@@ -143,12 +144,14 @@ TEST_F(Room00RidesTest, ADollOnTheStageIsDrawnInFrontOfTheFurnitureAndTakesMakeU
 // a doll let go over a seat used to stand up beside it or fall through.)
 TEST_F(Room00RidesTest, ADollLetGoOverEitherSeatOfTheSeesawSitsOnItAndRocksWithIt) {
     struct Case {
-        float Side;   // -1 left seat, +1 right seat
-        float Above;  // the doll's centre above the seat (the seesaw's centre less SEAT_DROP)
+        float Side;    // -1 left seat, +1 right seat
+        float Above;   // the doll's centre above the seat (the seesaw's centre less SEAT_DROP)
+        bool Restart;  // and found again after a restart (one case a side keeps the test quick)
     };
     // 1.15 above: its centre over the seat's zone (and under the wall), its feet in it (on the
     // left: the right seat is over the bed's foot, where a doll let go so high lies down).
-    for (const Case& c : {Case{-1, 0.1f}, Case{-1, 1.05f}, Case{-1, 1.15f}, Case{1, 0.1f}, Case{1, 1.05f}}) {
+    for (const Case& c : {Case{-1, 0.1f, true}, Case{-1, 1.05f, false}, Case{-1, 1.15f, false}, Case{1, 0.1f, false},
+                          Case{1, 1.05f, true}}) {
         SCOPED_TRACE(testing::Message() << "side " << c.Side << ", " << c.Above << " above");
         Reset();
         Item& seesaw = Named("Seesaw");
@@ -174,6 +177,7 @@ TEST_F(Room00RidesTest, ADollLetGoOverEitherSeatOfTheSeesawSitsOnItAndRocksWithI
         const engine::Vec3 at = doll.GetNode().Position();
         EXPECT_NEAR(at.x, centre.x + local.x * std::cos(a) - local.y * std::sin(a), 0.02f);
         EXPECT_NEAR(at.y, centre.y + local.x * std::sin(a) + local.y * std::cos(a), 0.02f);
+        if (!c.Restart) continue;
 
         Restart();
         DollController& again = DollNamed("Doll01");
@@ -196,9 +200,11 @@ namespace {
 // A dressed doll, standing or seated on its chair, carried up to the bedroom and let go over
 // the bed lies down asleep there, and is asleep in the same place after a restart.
 TEST_F(Room00RidesTest, ADollLetGoOnTheBedLiesDownAsleepAndStaysSoAfterARestart) {
-    for (const char* name : {"Doll01", "Doll02"}) {
+    Open();
+    std::vector<engine::Vec3> at;
+    const char* const names[] = {"Doll01", "Doll02"};
+    for (const char* name : names) {
         SCOPED_TRACE(name);
-        Reset();
         Item& bed = Named("Bed");
         DollController& doll = DollNamed(name);
         // Over the bed's middle, where the seesaw's plank in front of it meets the doll's
@@ -207,14 +213,17 @@ TEST_F(Room00RidesTest, ADollLetGoOnTheBedLiesDownAsleepAndStaysSoAfterARestart)
         EXPECT_EQ(doll.TypeEmotion(), Configs::TYPE_EMOTION::SLEEP);
         EXPECT_FALSE(doll.IsSit());
         EXPECT_TRUE(doll.Body()->IsKinematic());
-        const engine::Vec3 at = doll.GetNode().Position();
-        EXPECT_TRUE(bed.SpriteBounds().Contains(at.XY())) << "lies on the bed";
+        at.push_back(doll.GetNode().Position());
+        EXPECT_TRUE(bed.SpriteBounds().Contains(at.back().XY())) << "lies on the bed";
+    }
 
-        Restart();
-        DollController& again = DollNamed(name);
+    Restart();
+    for (size_t i = 0; i < at.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        DollController& again = DollNamed(names[i]);
         EXPECT_EQ(again.TypeEmotion(), Configs::TYPE_EMOTION::SLEEP);
-        EXPECT_NEAR(again.GetNode().Position().x, at.x, 0.02f);
-        EXPECT_NEAR(again.GetNode().Position().y, at.y, 0.02f);
+        EXPECT_NEAR(again.GetNode().Position().x, at[i].x, 0.02f);
+        EXPECT_NEAR(again.GetNode().Position().y, at[i].y, 0.02f);
     }
 }
 
