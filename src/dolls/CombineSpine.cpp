@@ -149,6 +149,9 @@ void CombineSpine::SetLipNone() {
 
 void CombineSpine::SetLipDefault() {
     _lipReturnCall = 0;
+    // Only the eating mouth goes back: a face shown since (the doll fell asleep in bed, a
+    // new emotion) stays, or a doll laid down right after a bite woke up with open eyes.
+    if (Emotion != Lip_Default + "_None") return;
     ChangeEmotionDefault(_doll ? _doll->IdLip() : 0);
 }
 

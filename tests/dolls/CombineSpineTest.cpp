@@ -112,6 +112,11 @@ TEST_F(CombineSpineTest, LipstickFollowsTheFaceAndTheNoneMouthReturnsAfterNineTe
     EXPECT_EQ(combine->Emotion, "Facial Expressions/Lips/Lips_None");
     Frames(6);
     EXPECT_EQ(combine->Emotion, "Facial Expressions/Lips/Lips_06") << "back with the doll's lip colour";
+    // A face shown before the mouth goes back stays: a doll laid in bed right after a bite.
+    combine->SetLipNone();
+    combine->ChangeEmotionSleep();
+    Frames(60);
+    EXPECT_EQ(combine->Emotion, "Facial Expressions/Sleep/Sleep");
 }
 
 TEST_F(CombineSpineTest, HairColoursOneToThreeResetTheFaceZeroAndMinusOneDoNot) {
