@@ -13,43 +13,56 @@ namespace engine {
 
 namespace {
 
-// Pixels [from, to) of the row whose drawn pixels start at x0: every pixel samples where
-// it would in a run from x0, so a part of a row has the very pixels of the whole row.
-void TexturedSpan(const PaintOp& op, uint32_t* row, int x0, int from, int to, double yc, bool tinted, bool premultipliedTarget) {
+// The parts of a textured polygon's rows: every pixel samples where it would in a run from
+// its row's x0, so a part of a row has the very pixels of the whole row.
+void TexturedParts(const PaintOp& op, const PaintTarget& target, const RowSpan* parts, int count) {
     constexpr double ONE = 65536.0;
-    const double xc = x0 + 0.5;
     // Tap positions in 16.16 fixed point, texel centres on whole numbers.
     auto fixed = [](double v) { return static_cast<int32_t>(std::clamp(v, -1e9, 1e9)); };
-    SpanRun run;
-    run.Pixels = op.Image.Premultiplied ? op.Image.Premultiplied : op.Image.Pixels;
-    run.PremultipliedPixels = op.Image.Premultiplied != nullptr;
-    run.FlatSquares = op.Image.FlatSquares;
-    run.Pitch = op.Image.Pitch;
-    run.U = fixed((op.Ux * xc + op.Uy * yc + op.U0 - 0.5) * ONE);
-    run.V = fixed((op.Vx * xc + op.Vy * yc + op.V0 - 0.5) * ONE);
-    run.Du = fixed(op.Ux * ONE);
-    run.Dv = fixed(op.Vx * ONE);
-    if (from > x0) {
-        const int64_t u = run.U + static_cast<int64_t>(run.Du) * (from - x0), v = run.V + static_cast<int64_t>(run.Dv) * (from - x0);
-        // Positions past 32 bits are drawn from x0: the pixels before `from` are painted
-        // over later anyway.
-        if (u == static_cast<int32_t>(u) && v == static_cast<int32_t>(v)) {
-            run.U = static_cast<int32_t>(u);
-            run.V = static_cast<int32_t>(v);
-            x0 = from;
+    SpanRun shared;
+    shared.Pixels = op.Image.Premultiplied ? op.Image.Premultiplied : op.Image.Pixels;
+    shared.PremultipliedPixels = op.Image.Premultiplied != nullptr;
+    shared.FlatSquares = op.Image.FlatSquares;
+    shared.Pitch = op.Image.Pitch;
+    shared.Du = fixed(op.Ux * ONE);
+    shared.Dv = fixed(op.Vx * ONE);
+    shared.TexelX0 = op.TexelX0;
+    shared.TexelY0 = op.TexelY0;
+    shared.TexelX1 = op.TexelX1;
+    shared.TexelY1 = op.TexelY1;
+    shared.Tint = op.Tint;
+    shared.Tinted = op.Tint[0] != 256 || op.Tint[1] != 256 || op.Tint[2] != 256 || op.Tint[3] != 256;
+    shared.Additive = op.Additive;
+    shared.PremultipliedTarget = target.Premultiplied;
+    // Handed to the loops a batch at a time.
+    constexpr int BATCH = 64;
+    SpanRow rows[BATCH];
+    int n = 0;
+    for (const RowSpan* part = parts; part != parts + count; ++part) {
+        const double xc = part->X0 + 0.5, yc = part->Y + 0.5;
+        SpanRow& row = rows[n];
+        row.U = fixed((op.Ux * xc + op.Uy * yc + op.U0 - 0.5) * ONE);
+        row.V = fixed((op.Vx * xc + op.Vy * yc + op.V0 - 0.5) * ONE);
+        int x0 = part->X0;
+        if (part->From > x0) {
+            const int64_t u = row.U + static_cast<int64_t>(shared.Du) * (part->From - x0),
+                          v = row.V + static_cast<int64_t>(shared.Dv) * (part->From - x0);
+            // Positions past 32 bits are drawn from x0: the pixels before `from` are painted
+            // over later anyway.
+            if (u == static_cast<int32_t>(u) && v == static_cast<int32_t>(v)) {
+                row.U = static_cast<int32_t>(u);
+                row.V = static_cast<int32_t>(v);
+                x0 = part->From;
+            }
+        }
+        row.Row = target.Pixels + static_cast<std::ptrdiff_t>(part->Y) * target.Pitch + x0;
+        row.Count = part->To - x0;
+        if (++n == BATCH) {
+            AffineSpans::DrawRows(shared, rows, n);
+            n = 0;
         }
     }
-    run.Row = row + x0;
-    run.Count = to - x0;
-    run.TexelX0 = op.TexelX0;
-    run.TexelY0 = op.TexelY0;
-    run.TexelX1 = op.TexelX1;
-    run.TexelY1 = op.TexelY1;
-    run.Tint = op.Tint;
-    run.Tinted = tinted;
-    run.Additive = op.Additive;
-    run.PremultipliedTarget = premultipliedTarget;
-    AffineSpans::Draw(run);
+    if (n > 0) AffineSpans::DrawRows(shared, rows, n);
 }
 
 void FillSpan(const PaintOp& op, uint32_t* row, int x0, int x1, bool premultipliedTarget) {
@@ -93,85 +106,49 @@ void AffineRaster::Edges::Set(const float* xs, const float* ys, int count) {
         Dy[Count] = yb - ya;
         ++Count;
     }
-    // Spare slots own no row (and divide by one).
-    for (int i = Count; i < 4; ++i) {
-        Xa[i] = Ya[i] = Yb[i] = Dx[i] = 0;
-        Dy[i] = 1;
-    }
 }
 
-// Every slot worked out and the rows' own kept, with no branch: the same sums as edge by
-// edge, as cheap as one.
-bool AffineRaster::Edges::Span(double yc, double& left, double& right) const {
-    int found = 0;
-    double l = 1e300, r = -1e300;
-    for (int i = 0; i < 4; ++i) {
-        const bool own = yc >= Ya[i] && yc < Yb[i];
-        const double x = Xa[i] + (yc - Ya[i]) * Dx[i] / Dy[i];
-        l = own && x < l ? x : l;
-        r = own && r < x ? x : r;
-        found += own;
-    }
-    left = l;
-    right = r;
-    return found >= 2;
-}
-
-bool AffineRaster::RowPixels(const PaintOp& op, const Edges& edges, int y, int& x0, int& x1) {
-    if (y < op.Box.Y0 || y >= op.Box.Y1) return false;
-    if (op.What != PaintOp::Kind::Polygon) {
-        x0 = op.Box.X0;
-        x1 = op.Box.X1;
-        return x1 > x0;
-    }
-    double left = 0, right = 0;
-    if (op.Count < 3 || !edges.Span(y + 0.5, left, right)) return false;
-    // Pixels whose centre x + 0.5 lies in [left, right).
-    const double lo = op.Box.X0, hi = op.Box.X1;
-    x0 = static_cast<int>(std::ceil(std::clamp(left - 0.5, lo, hi)));
-    x1 = static_cast<int>(std::ceil(std::clamp(right - 0.5, lo, hi)));
-    return x1 > x0;
-}
-
-bool AffineRaster::CoveredPixels(const PaintOp& op, const Edges& core, int y, int x0, int x1, int& c0, int& c1) {
-    if (op.Covers == PaintOp::Cover::None) return false;
-    c0 = x0;
-    c1 = x1;
-    if (op.Covers == PaintOp::Cover::Core) {
-        double left = 0, right = 0;
-        if (!core.Span(y + 0.5, left, right)) return false;
-        c0 = std::max(x0, static_cast<int>(std::ceil(std::clamp(left - 0.5, static_cast<double>(x0), static_cast<double>(x1)))));
-        c1 = std::min(x1, static_cast<int>(std::ceil(std::clamp(right - 0.5, static_cast<double>(x0), static_cast<double>(x1)))));
-    }
-    return c1 > c0;
+AffineRaster::StepRows::StepRows(const PaintOp& op)
+    : _op(op), _polygon(op.What == PaintOp::Kind::Polygon) {
+    if (_polygon && op.Count >= 3) _edges.Set(op.X, op.Y, std::min(op.Count, 4));
+    if (op.Covers == PaintOp::Cover::Core) _core.Set(op.CoreX, op.CoreY, 4);
 }
 
 void AffineRaster::RowPart(const PaintOp& op, const PaintTarget& target, int y, int x0, int from, int to) {
-    uint32_t* row = Row(target, y);
-    switch (op.What) {
-        case PaintOp::Kind::Polygon:
-            if (!op.Image.Pixels) {
-                FillSpan(op, row, from, to, target.Premultiplied);
-            } else {
-                const bool tinted = op.Tint[0] != 256 || op.Tint[1] != 256 || op.Tint[2] != 256 || op.Tint[3] != 256;
-                TexturedSpan(op, row, x0, from, to, y + 0.5, tinted, target.Premultiplied);
-            }
-            break;
-        case PaintOp::Kind::Copy: CopyRow(op, row, y, from, to); break;
-        case PaintOp::Kind::Set: std::fill(row + from, row + to, op.Fill); break;
-        default: break;
+    const RowSpan part{y, x0, from, to};
+    RowParts(op, target, &part, 1);
+}
+
+void AffineRaster::RowParts(const PaintOp& op, const PaintTarget& target, const RowSpan* parts, int count) {
+    if (op.What == PaintOp::Kind::Polygon && op.Image.Pixels) return TexturedParts(op, target, parts, count);
+    for (const RowSpan* part = parts; part != parts + count; ++part) {
+        uint32_t* row = Row(target, part->Y);
+        switch (op.What) {
+            case PaintOp::Kind::Polygon: FillSpan(op, row, part->From, part->To, target.Premultiplied); break;
+            case PaintOp::Kind::Copy: CopyRow(op, row, part->Y, part->From, part->To); break;
+            case PaintOp::Kind::Set: std::fill(row + part->From, row + part->To, op.Fill); break;
+            default: break;
+        }
     }
 }
 
 void AffineRaster::Polygon(const PaintOp& op, const PaintTarget& target, int rowsFrom, int rowsTo) {
     const PixelBox box = Rows(op.Box, rowsFrom, rowsTo);
     if (box.Empty() || op.Count < 3) return;
-    Edges edges;
-    edges.Set(op.X, op.Y, op.Count);
+    const StepRows rows(op);
+    constexpr int BATCH = 64;
+    RowSpan parts[BATCH];
+    int n = 0;
     for (int y = box.Y0; y < box.Y1; ++y) {
         int x0 = 0, x1 = 0;
-        if (RowPixels(op, edges, y, x0, x1)) RowPart(op, target, y, x0, x0, x1);
+        if (!rows.Pixels(y, x0, x1)) continue;
+        parts[n] = {y, x0, x0, x1};
+        if (++n == BATCH) {
+            RowParts(op, target, parts, n);
+            n = 0;
+        }
     }
+    if (n > 0) RowParts(op, target, parts, n);
 }
 
 void AffineRaster::CopyRow(const PaintOp& op, uint32_t* row, int y, int from, int to) {

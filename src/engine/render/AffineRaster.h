@@ -22,6 +22,11 @@ struct PaintTarget {
 // shape, left and top edges included, right and bottom edges excluded. So an axis-aligned
 // quad from x0 to x1 covers the pixels ceil(x0 - 0.5) .. ceil(x1 - 0.5) - 1 whatever its
 // rotation, and two quads sharing an edge neither overlap nor leave a gap.
+// Pixels [From, To) of row Y of a step, whose drawn pixels on that row start at X0.
+struct RowSpan {
+    int Y = 0, X0 = 0, From = 0, To = 0;
+};
+
 class AffineRaster {
     static void CopyRow(const PaintOp& op, uint32_t* row, int y, int from, int to);
 
@@ -44,18 +49,77 @@ public:
         // The polygon of `count` (at most 4) corners.
         void Set(const float* xs, const float* ys, int count);
         // The crossings of the row centre `yc`; false when the row misses the polygon.
-        bool Span(double yc, double& left, double& right) const;
+        bool Span(double yc, double& left, double& right) const {
+            int found = 0;
+            double l = 1e300, r = -1e300;
+            // Only the edges that own the row are worked out: a row crosses two.
+            for (int i = 0; i < Count; ++i) {
+                if (!(yc >= Ya[i] && yc < Yb[i])) continue;
+                const double x = Xa[i] + (yc - Ya[i]) * Dx[i] / Dy[i];
+                l = x < l ? x : l;
+                r = r < x ? x : r;
+                ++found;
+            }
+            left = l;
+            right = r;
+            return found >= 2;
+        }
     };
 
-    // One row of a Polygon, Copy or Set step, for drawing only the parts of it that no later
-    // step paints over: the pixels [x0, x1) of row y the step draws (false when none;
-    // `edges`: a polygon's own) ...
-    static bool RowPixels(const PaintOp& op, const Edges& edges, int y, int& x0, int& x1);
-    // ... those of them it paints opaque whatever lies beneath (PaintOp::Covers; `core`: the
-    // edges of CoreX/CoreY) ...
-    static bool CoveredPixels(const PaintOp& op, const Edges& core, int y, int x0, int x1, int& c0, int& c1);
-    // ... and pixels [from, to) of them drawn, each exactly as the whole row draws it.
+    // The rows of one Polygon, Copy or Set step, for drawing only the parts of it that no
+    // later step paints over. Set up once per step; its calls are cheap enough for every row.
+    class StepRows {
+    public:
+        explicit StepRows(const PaintOp& op);
+        // The pixels [x0, x1) of row y the step draws (false when none) ...
+        bool Pixels(int y, int& x0, int& x1) const {
+            if (y < _op.Box.Y0 || y >= _op.Box.Y1) return false;
+            if (!_polygon) {
+                x0 = _op.Box.X0;
+                x1 = _op.Box.X1;
+                return x1 > x0;
+            }
+            double left = 0, right = 0;
+            if (!_edges.Span(y + 0.5, left, right)) return false;
+            // Pixels whose centre x + 0.5 lies in [left, right).
+            x0 = CeilClamped(left - 0.5, _op.Box.X0, _op.Box.X1);
+            x1 = CeilClamped(right - 0.5, _op.Box.X0, _op.Box.X1);
+            return x1 > x0;
+        }
+        // ... those of them [c0, c1) it paints opaque whatever lies beneath (PaintOp::Covers).
+        bool Covered(int y, int x0, int x1, int& c0, int& c1) const {
+            if (_op.Covers == PaintOp::Cover::None) return false;
+            c0 = x0;
+            c1 = x1;
+            if (_op.Covers == PaintOp::Cover::Core) {
+                double left = 0, right = 0;
+                if (!_core.Span(y + 0.5, left, right)) return false;
+                c0 = CeilClamped(left - 0.5, x0, x1);
+                c1 = CeilClamped(right - 0.5, x0, x1);
+            }
+            return c1 > c0;
+        }
+
+    private:
+        // ceil(v) within [lo, hi]: a truncation and a compare, where std::ceil is a long
+        // sequence on processors without a rounding instruction.
+        static int CeilClamped(double v, int lo, int hi) {
+            if (!(v > lo)) return lo;
+            if (!(v < hi)) return hi;
+            const int t = static_cast<int>(v);
+            return t + (v > t);
+        }
+
+        const PaintOp& _op;
+        bool _polygon = false;  // a polygon of at least three corners: rows from its edges
+        Edges _edges, _core;    // the polygon's and, under Cover::Core, CoreX/CoreY's
+    };
+
+    // Pixels [from, to) of row y of a step, drawn exactly as the whole row draws them (x0:
+    // where the step's drawn pixels on that row start); many such parts of one step at
+    // once (any rows, any order, none overlapping) cost less.
     static void RowPart(const PaintOp& op, const PaintTarget& target, int y, int x0, int from, int to);
+    static void RowParts(const PaintOp& op, const PaintTarget& target, const RowSpan* parts, int count);
 
     // Premultiplied source over a target pixel (straight or premultiplied: the same sum).
     static uint32_t Over(uint32_t s, uint32_t d);

@@ -18,7 +18,7 @@ namespace engine {
 namespace spans {
 // AffineSpansAvx2.cpp: the AVX2 loop and whether this processor runs it (never where it
 // is not built).
-void Avx2Run(const SpanRun& run);
+void Avx2Rows(const SpanRun& shared, const SpanRow* rows, int count);
 bool Avx2Available();
 }  // namespace spans
 
@@ -92,17 +92,21 @@ void Plain(const SpanRun& run) {
     else run.Tinted ? PlainRun<true, false>(run) : PlainRun<false, false>(run);
 }
 
-// True when every position of the run, and of the spare pixels of its last vector step,
-// fits 32 bits with room, and every texel and the pitch fit the kernels' 16-bit halves.
-bool VectorFits(const SpanRun& run) {
+// True when every texel and the pitch fit the vector loops' 16-bit halves ...
+bool VectorPicture(const SpanRun& run) {
+    return run.Pitch <= AffineSpans::MAX_VECTOR_SIDE && run.TexelX0 >= 0 && run.TexelY0 >= 0 &&
+           run.TexelX1 <= AffineSpans::MAX_VECTOR_SIDE && run.TexelY1 <= AffineSpans::MAX_VECTOR_SIDE;
+}
+
+// ... and every position of a row, and of the spare pixels of its last vector step, fits
+// 32 bits with room.
+bool VectorRow(const SpanRun& shared, const SpanRow& row) {
     constexpr int64_t LIMIT = int64_t{1} << 30;
     constexpr int SPARE = 8;
-    const int64_t ue = run.U + static_cast<int64_t>(run.Du) * (run.Count + SPARE);
-    const int64_t ve = run.V + static_cast<int64_t>(run.Dv) * (run.Count + SPARE);
+    const int64_t ue = row.U + static_cast<int64_t>(shared.Du) * (row.Count + SPARE);
+    const int64_t ve = row.V + static_cast<int64_t>(shared.Dv) * (row.Count + SPARE);
     auto inside = [&](int64_t x) { return x > -LIMIT && x < LIMIT; };
-    return inside(run.U) && inside(run.V) && inside(ue) && inside(ve) && run.Pitch <= AffineSpans::MAX_VECTOR_SIDE &&
-           run.TexelX0 >= 0 && run.TexelY0 >= 0 && run.TexelX1 <= AffineSpans::MAX_VECTOR_SIDE &&
-           run.TexelY1 <= AffineSpans::MAX_VECTOR_SIDE;
+    return inside(row.U) && inside(row.V) && inside(ue) && inside(ve);
 }
 
 #ifdef PLAYHOUSE_SPANS_SSE2
@@ -213,15 +217,39 @@ const char* AffineSpans::Name(Kernel kernel) {
 }
 
 void AffineSpans::Draw(const SpanRun& run) {
-    if (run.Count <= 0) return;
-    const Kernel kernel = Current();
-    if (kernel == Kernel::Scalar || !VectorFits(run)) return Plain(run);
-    if (kernel == Kernel::Avx2) return spans::Avx2Run(run);
+    const SpanRow row{run.Row, run.Count, run.U, run.V};
+    DrawRows(run, &row, 1);
+}
+
+void AffineSpans::DrawRows(const SpanRun& shared, const SpanRow* rows, int count) {
+    const Kernel kernel = VectorPicture(shared) ? Current() : Kernel::Scalar;
+    int i = 0;
+    while (i < count) {
+        // The longest stretch of rows from here the vector loop takes, drawn in one go ...
+        int end = i;
+        if (kernel != Kernel::Scalar)
+            while (end < count && VectorRow(shared, rows[end])) ++end;
+        if (end > i) {
 #ifdef PLAYHOUSE_SPANS_SSE2
-    spans::Run<Sse2>(run);
+            if (kernel == Kernel::Avx2) spans::Avx2Rows(shared, rows + i, end - i);
+            else spans::Rows<Sse2>(shared, rows + i, end - i);
 #else
-    Plain(run);
+            spans::Avx2Rows(shared, rows + i, end - i);
 #endif
+            i = end;
+            continue;
+        }
+        // ... or one row the plain loop draws.
+        if (rows[i].Count > 0) {
+            SpanRun run = shared;
+            run.Row = rows[i].Row;
+            run.Count = rows[i].Count;
+            run.U = rows[i].U;
+            run.V = rows[i].V;
+            Plain(run);
+        }
+        ++i;
+    }
 }
 
 }  // namespace engine

@@ -26,12 +26,23 @@ struct SpanRun {
     bool PremultipliedTarget = false;  // additive steps also add alpha
 };
 
+// One row of a batch: where it starts in the target, its length and its first pixel's tap
+// position; everything else comes from the batch's SpanRun.
+struct SpanRow {
+    uint32_t* Row = nullptr;
+    int Count = 0;
+    int32_t U = 0, V = 0;
+};
+
 class AffineSpans {
 public:
     enum class Kernel : uint8_t { Scalar, Sse2, Avx2 };
 
     // Draws the run with the kernel in use.
     static void Draw(const SpanRun& run);
+    // Draws `count` rows that share everything of `shared` but its Row, Count, U and V: the
+    // pixels of one Draw per row, with the loop's set-up done once for them all.
+    static void DrawRows(const SpanRun& shared, const SpanRow* rows, int count);
     // The fastest kernel this processor runs.
     static Kernel Best();
     // The kernel in use (Best() unless a test asked for another).

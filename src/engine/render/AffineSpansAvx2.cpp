@@ -84,7 +84,7 @@ struct Avx2 {
 
 }  // namespace
 
-void Avx2Run(const SpanRun& run) { Run<Avx2>(run); }
+void Avx2Rows(const SpanRun& shared, const SpanRow* rows, int count) { Rows<Avx2>(shared, rows, count); }
 
 }  // namespace engine::spans
 
@@ -104,7 +104,7 @@ bool Avx2Available() {
 #else
 
 namespace engine::spans {
-void Avx2Run(const SpanRun&) {}
+void Avx2Rows(const SpanRun&, const SpanRow*, int) {}
 bool Avx2Available() { return false; }
 }  // namespace engine::spans
 

@@ -91,6 +91,7 @@ void CanvasPainter::DrawVisibleParts(int band, int from, int to) {
     state.Covered.resize(static_cast<size_t>(rows) * MAX_COVERED);
     state.CoveredCount.assign(static_cast<size_t>(rows), 0);
     state.Parts.clear();
+    state.Blocks.clear();
     state.Hidden = 0;
     // Last step first: each row of a step loses the runs later steps paint opaque, then
     // adds the run it paints opaque itself. Steps drawing into the mask scratch, and the
@@ -101,17 +102,16 @@ void CanvasPainter::DrawVisibleParts(int band, int from, int to) {
         if (op.What == PaintOp::Kind::MaskEnd) inMask = true;
         if (inMask || op.What == PaintOp::Kind::MaskBegin || op.What == PaintOp::Kind::MaskEnd) {
             if (op.What == PaintOp::Kind::MaskBegin) inMask = false;
-            state.Parts.push_back({k, -1, 0, 0, 0});
+            state.Blocks.push_back({k, static_cast<int>(state.Parts.size()), true});
             continue;
         }
         const int y0 = std::max(from, op.Box.Y0), y1 = std::min(to, op.Box.Y1);
         if (y0 >= y1) continue;
-        AffineRaster::Edges edges, core;
-        if (op.What == PaintOp::Kind::Polygon) edges.Set(op.X, op.Y, std::min(op.Count, 4));
-        if (op.Covers == PaintOp::Cover::Core) core.Set(op.CoreX, op.CoreY, 4);
+        state.Blocks.push_back({k, static_cast<int>(state.Parts.size()), false});
+        const AffineRaster::StepRows rows(op);
         for (int y = y0; y < y1; ++y) {
             int x0 = 0, x1 = 0;
-            if (!AffineRaster::RowPixels(op, edges, y, x0, x1)) continue;
+            if (!rows.Pixels(y, x0, x1)) continue;
             std::pair<int, int>* runs = &state.Covered[static_cast<size_t>(y - from) * MAX_COVERED];
             uint8_t& count = state.CoveredCount[static_cast<size_t>(y - from)];
             // The row minus the runs painted over later.
@@ -119,13 +119,13 @@ void CanvasPainter::DrawVisibleParts(int band, int from, int to) {
             for (int i = 0; i < count && at < x1; ++i) {
                 if (runs[i].second <= at) continue;
                 if (runs[i].first >= x1) break;
-                if (runs[i].first > at) state.Parts.push_back({k, y, x0, at, runs[i].first});
+                if (runs[i].first > at) state.Parts.push_back({y, x0, at, runs[i].first});
                 state.Hidden += std::min(x1, runs[i].second) - std::max(at, runs[i].first);
                 at = runs[i].second;
             }
-            if (at < x1) state.Parts.push_back({k, y, x0, at, x1});
+            if (at < x1) state.Parts.push_back({y, x0, at, x1});
             int c0 = 0, c1 = 0;
-            if (!AffineRaster::CoveredPixels(op, core, y, x0, x1, c0, c1)) continue;
+            if (!rows.Covered(y, x0, x1, c0, c1)) continue;
             // Merge [c0, c1) into the sorted runs; a row already holding as many runs as it
             // keeps only drops the new one (it then hides less, never more).
             int first = 0;
@@ -148,12 +148,14 @@ void CanvasPainter::DrawVisibleParts(int band, int from, int to) {
             count = static_cast<uint8_t>(count - removed + 1);
         }
     }
-    // Drawn in step order: the parts were collected last step first.
+    // Drawn in step order: the steps were collected last step first.
     const PaintOp* mask = nullptr;
-    for (auto part = state.Parts.rbegin(); part != state.Parts.rend(); ++part) {
-        const PaintOp& op = _ops[static_cast<size_t>(part->Op)];
-        if (part->Y < 0) DrawStep(op, from, to, mask);
-        else AffineRaster::RowPart(op, _target, part->Y, part->X0, part->From, part->To);
+    int end = static_cast<int>(state.Parts.size());
+    for (auto block = state.Blocks.rbegin(); block != state.Blocks.rend(); ++block) {
+        const PaintOp& op = _ops[static_cast<size_t>(block->Op)];
+        if (block->Whole) DrawStep(op, from, to, mask);
+        else if (end > block->First) AffineRaster::RowParts(op, _target, &state.Parts[static_cast<size_t>(block->First)], end - block->First);
+        end = block->First;
     }
 }
 

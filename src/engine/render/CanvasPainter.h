@@ -52,10 +52,11 @@ public:
     int64_t LastHiddenPixels() const;
 
 private:
-    // A part of one row of a step to draw: pixels [From, To) of row Y, whose drawn pixels
-    // start at X0; Y < 0: the whole step within the band.
-    struct Part {
-        int Op = 0, Y = -1, X0 = 0, From = 0, To = 0;
+    // The parts of one step to draw in a band: Parts [First, the next block's First), or
+    // with Whole the whole step within the band.
+    struct Block {
+        int Op = 0, First = 0;
+        bool Whole = false;
     };
     // What one band works with, kept across flushes so a steady frame allocates nothing.
     // Each on cache lines of its own: bands side by side are drawn at the same time, and a
@@ -66,7 +67,8 @@ private:
         // that steps after the one in hand paint opaque.
         std::vector<std::pair<int, int>> Covered;
         std::vector<uint8_t> CoveredCount;
-        std::vector<Part> Parts;  // collected last step first
+        std::vector<RowSpan> Parts;  // each step's rows together ...
+        std::vector<Block> Blocks;   // ... and the steps, collected last step first
         int64_t Hidden = 0;
     };
     static constexpr int MAX_COVERED = 8;

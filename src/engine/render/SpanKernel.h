@@ -182,38 +182,43 @@ PLAYHOUSE_SPAN_INLINE void FlatOrBilinear(const SpanRun& run, const SpanConstant
     Group<V, kTinted, kAdditive>(run, k, out, u, v, t00, t10, t01, t11);
 }
 
-// Draws the whole run, V::N pixels a step; the last, shorter step goes through a spare
-// group so no pixel past the run is touched. The caller has checked that every position
-// up to V::N steps past the run fits 32 bits.
+// Draws every row, V::N pixels a step; the last, shorter step of a row goes through a spare
+// group so no pixel past the row is touched. The caller has checked that every position up
+// to V::N steps past each row fits 32 bits.
 template <class V, bool kTinted, bool kAdditive>
-PLAYHOUSE_SPAN_INLINE void VectorRun(const SpanRun& run) {
+PLAYHOUSE_SPAN_INLINE void VectorRows(const SpanRun& shared, const SpanRow* rows, int count) {
     using R = typename V::R;
     constexpr int N = V::N;
-    const SpanConstants<V> k(run);
-    const R stepU = V::Set32(static_cast<uint32_t>(run.Du) * N), stepV = V::Set32(static_cast<uint32_t>(run.Dv) * N);
-    R u = V::Ramp(static_cast<uint32_t>(run.U), static_cast<uint32_t>(run.Du));
-    R v = V::Ramp(static_cast<uint32_t>(run.V), static_cast<uint32_t>(run.Dv));
+    const SpanConstants<V> k(shared);
+    const R stepU = V::Set32(static_cast<uint32_t>(shared.Du) * N), stepV = V::Set32(static_cast<uint32_t>(shared.Dv) * N);
+    const R rampU = V::Ramp(0, static_cast<uint32_t>(shared.Du)), rampV = V::Ramp(0, static_cast<uint32_t>(shared.Dv));
     // The first pixel's position of each group, kept apart for the flat squares.
-    int32_t gu = run.U, gv = run.V;
-    const int32_t stepGu = static_cast<int32_t>(static_cast<uint32_t>(run.Du) * N),
-                  stepGv = static_cast<int32_t>(static_cast<uint32_t>(run.Dv) * N);
-    const GroupReach<V> whole(run, N);
-    int i = 0;
-    for (; i + N <= run.Count; i += N, u = V::Add32(u, stepU), v = V::Add32(v, stepV), gu += stepGu, gv += stepGv)
-        FlatOrBilinear<V, kTinted, kAdditive>(run, k, run.Row + i, u, v, gu, gv, whole);
-    if (i < run.Count) {
-        alignas(32) uint32_t spare[N] = {};
-        const int left = run.Count - i;
-        CopyFew<N>(spare, run.Row + i, left);
-        FlatOrBilinear<V, kTinted, kAdditive>(run, k, spare, u, v, gu, gv, GroupReach<V>(run, left));
-        CopyFew<N>(run.Row + i, spare, left);
+    const int32_t stepGu = static_cast<int32_t>(static_cast<uint32_t>(shared.Du) * N),
+                  stepGv = static_cast<int32_t>(static_cast<uint32_t>(shared.Dv) * N);
+    const GroupReach<V> whole(shared, N);
+    for (const SpanRow* row = rows; row != rows + count; ++row) {
+        uint32_t* out = row->Row;
+        const int n = row->Count;
+        R u = V::Add32(V::Set32(static_cast<uint32_t>(row->U)), rampU);
+        R v = V::Add32(V::Set32(static_cast<uint32_t>(row->V)), rampV);
+        int32_t gu = row->U, gv = row->V;
+        int i = 0;
+        for (; i + N <= n; i += N, u = V::Add32(u, stepU), v = V::Add32(v, stepV), gu += stepGu, gv += stepGv)
+            FlatOrBilinear<V, kTinted, kAdditive>(shared, k, out + i, u, v, gu, gv, whole);
+        if (i < n) {
+            alignas(32) uint32_t spare[N] = {};
+            const int left = n - i;
+            CopyFew<N>(spare, out + i, left);
+            FlatOrBilinear<V, kTinted, kAdditive>(shared, k, spare, u, v, gu, gv, GroupReach<V>(shared, left));
+            CopyFew<N>(out + i, spare, left);
+        }
     }
 }
 
 template <class V>
-PLAYHOUSE_SPAN_INLINE void Run(const SpanRun& run) {
-    if (run.Additive) run.Tinted ? VectorRun<V, true, true>(run) : VectorRun<V, false, true>(run);
-    else run.Tinted ? VectorRun<V, true, false>(run) : VectorRun<V, false, false>(run);
+PLAYHOUSE_SPAN_INLINE void Rows(const SpanRun& shared, const SpanRow* rows, int count) {
+    if (shared.Additive) shared.Tinted ? VectorRows<V, true, true>(shared, rows, count) : VectorRows<V, false, true>(shared, rows, count);
+    else shared.Tinted ? VectorRows<V, true, false>(shared, rows, count) : VectorRows<V, false, false>(shared, rows, count);
 }
 
 #undef PLAYHOUSE_SPAN_INLINE
