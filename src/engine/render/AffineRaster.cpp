@@ -57,6 +57,7 @@ void TexturedParts(const PaintOp& op, const PaintTarget& target, const RowSpan* 
         }
         row.Row = target.Pixels + static_cast<std::ptrdiff_t>(part->Y) * target.Pitch + x0;
         row.Count = part->To - x0;
+        row.Room = target.Width - part->To;  // a band holds whole rows
         if (++n == BATCH) {
             AffineSpans::DrawRows(shared, rows, n);
             n = 0;

@@ -140,6 +140,7 @@ struct Sse2 {
     static R Srli16(R a, int n) { return _mm_srli_epi16(a, n); }
     static R And(R a, R b) { return _mm_and_si128(a, b); }
     static R AndNot(R a, R b) { return _mm_andnot_si128(a, b); }
+    static R Select(R mask, R a, R b) { return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b)); }
     static R Or(R a, R b) { return _mm_or_si128(a, b); }
     static R Xor(R a, R b) { return _mm_xor_si128(a, b); }
     static R Eq32(R a, R b) { return _mm_cmpeq_epi32(a, b); }

@@ -32,6 +32,9 @@ struct SpanRow {
     uint32_t* Row = nullptr;
     int Count = 0;
     int32_t U = 0, V = 0;
+    // Pixels of the target row after the run that no other thread touches meanwhile: a loop
+    // may read them and write them back as they were.
+    int Room = 0;
 };
 
 class AffineSpans {

@@ -44,6 +44,7 @@ struct Avx2 {
     static R Srli16(R a, int n) { return _mm256_srli_epi16(a, n); }
     static R And(R a, R b) { return _mm256_and_si256(a, b); }
     static R AndNot(R a, R b) { return _mm256_andnot_si256(a, b); }
+    static R Select(R mask, R a, R b) { return _mm256_blendv_epi8(b, a, mask); }
     static R Or(R a, R b) { return _mm256_or_si256(a, b); }
     static R Xor(R a, R b) { return _mm256_xor_si256(a, b); }
     static R Eq32(R a, R b) { return _mm256_cmpeq_epi32(a, b); }

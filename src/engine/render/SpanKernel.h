@@ -66,9 +66,29 @@ PLAYHOUSE_SPAN_INLINE void Taps(const SpanRun& run, const SpanConstants<V>& k, t
     }
 }
 
-// One group of V::N pixels at `out` whose tap positions are u, v and taps t00 .. t11.
-template <class V, bool kTinted, bool kAdditive>
-PLAYHOUSE_SPAN_INLINE void Group(const SpanRun& run, const SpanConstants<V>& k, uint32_t* out, typename V::R u,
+// The V::N target pixels of a group in the middle of a row, read and written whole.
+template <class V>
+struct WholeGroup {
+    uint32_t* At;
+    PLAYHOUSE_SPAN_INLINE typename V::R Load() const { return V::Load(At); }
+    PLAYHOUSE_SPAN_INLINE void Store(typename V::R x) const { V::Store(At, x); }
+};
+// A row's last group of n < V::N pixels, with room after it on its row: read whole, and
+// written whole with the pixels past the row put back as they were (they are this thread's:
+// a band holds whole rows) ...
+template <class V>
+struct RoomyTail {
+    uint32_t* At;
+    typename V::R Ours;
+    PLAYHOUSE_SPAN_INLINE RoomyTail(uint32_t* at, int n) : At(at), Ours(V::Gt32(V::Set32(static_cast<uint32_t>(n)), V::Ramp(0, 1))) {}
+    PLAYHOUSE_SPAN_INLINE typename V::R Load() const { return V::Load(At); }
+    PLAYHOUSE_SPAN_INLINE void Store(typename V::R x) const { V::Store(At, V::Select(Ours, x, V::Load(At))); }
+};
+
+// One group of V::N pixels at `out` (a WholeGroup, RoomyTail or CopiedTail) whose tap positions are u, v
+// and taps t00 .. t11.
+template <class V, bool kTinted, bool kAdditive, class Out>
+PLAYHOUSE_SPAN_INLINE void Group(const SpanRun& run, const SpanConstants<V>& k, Out& out, typename V::R u,
                                  typename V::R v, typename V::R t00, typename V::R t10, typename V::R t01,
                                  typename V::R t11) {
     using R = typename V::R;
@@ -77,7 +97,7 @@ PLAYHOUSE_SPAN_INLINE void Group(const SpanRun& run, const SpanConstants<V>& k, 
     if constexpr (!kTinted && !kAdditive) {
         // Opaque flat patches (most of a picture) are their texel.
         if (opaque && V::All(V::And(V::And(V::Eq32(t00, t10), V::Eq32(t01, t11)), V::Eq32(t00, t01)))) {
-            V::Store(out, t00);
+            out.Store(t00);
             return;
         }
     }
@@ -100,21 +120,21 @@ PLAYHOUSE_SPAN_INLINE void Group(const SpanRun& run, const SpanConstants<V>& k, 
         if constexpr (kTinted) s[h] = V::Srli16(V::Mul16(s[h], k.tint), 8);
     }
     if constexpr (kAdditive) {
-        const R dst = V::Load(out);
+        const R dst = out.Load();
         R sum = V::AddSat8(V::Pack16(s[0], s[1]), dst);
         if (!run.PremultipliedTarget) sum = V::Or(V::AndNot(k.alpha, sum), V::And(k.alpha, dst));
-        V::Store(out, sum);
+        out.Store(sum);
     } else if (!kTinted && opaque) {
-        V::Store(out, V::Pack16(s[0], s[1]));  // opaque taps mix to alpha 255: nothing shows through
+        out.Store(V::Pack16(s[0], s[1]));  // opaque taps mix to alpha 255: nothing shows through
     } else {
         // s + d * (255 - sa) / 255 rounded, every lane (alpha too); sa = 0 leaves d, as the
         // colours of a premultiplied clear pixel are 0.
-        const R dst = V::Load(out);
+        const R dst = out.Load();
         for (int h = 0; h < 2; ++h) {
             const R t = V::Mul16(V::Widen(dst, h), V::Xor(V::Alpha16(s[h]), k.c255));
             s[h] = V::Add16(s[h], V::Srli16(V::Add16(V::Add16(t, k.c128), V::Srli16(t, 8)), 8));
         }
-        V::Store(out, V::Pack16(s[0], s[1]));
+        out.Store(V::Pack16(s[0], s[1]));
     }
 }
 
@@ -134,6 +154,20 @@ PLAYHOUSE_SPAN_INLINE void CopyFew(uint32_t* to, const uint32_t* from, int n) {
         default: break;
     }
 }
+
+// ... and one at the target's right edge, through a copy of its pixels.
+template <class V>
+struct CopiedTail {
+    uint32_t* At;
+    int N;
+    alignas(32) uint32_t Spare[V::N] = {};
+    PLAYHOUSE_SPAN_INLINE CopiedTail(uint32_t* at, int n) : At(at), N(n) { CopyFew<V::N>(Spare, at, n); }
+    PLAYHOUSE_SPAN_INLINE typename V::R Load() const { return V::Load(Spare); }
+    PLAYHOUSE_SPAN_INLINE void Store(typename V::R x) {
+        V::Store(Spare, x);
+        CopyFew<V::N>(At, Spare, N);
+    }
+};
 
 // Where the taps of a group of n pixels lie, from its first pixel's tap position: the taps
 // of pixel i are (u + i du) >> 16 and the next across, and the same down. Along a group
@@ -165,25 +199,25 @@ PLAYHOUSE_SPAN_INLINE bool FlatGroup(const SpanRun& run, const GroupReach<V>& re
 
 // A group of V::N pixels drawn into `out`, the first at tap position (gu, gv); `reach`:
 // that of the pixels of the group that count.
-template <class V, bool kTinted, bool kAdditive>
-PLAYHOUSE_SPAN_INLINE void FlatOrBilinear(const SpanRun& run, const SpanConstants<V>& k, uint32_t* out, typename V::R u,
+template <class V, bool kTinted, bool kAdditive, class Out>
+PLAYHOUSE_SPAN_INLINE void FlatOrBilinear(const SpanRun& run, const SpanConstants<V>& k, Out& out, typename V::R u,
                                           typename V::R v, int32_t gu, int32_t gv, const GroupReach<V>& reach) {
     typename V::R t00, t10, t01, t11;
     uint32_t texel = 0;
     if (run.FlatSquares && FlatGroup<V>(run, reach, gu, gv, texel)) {
         if constexpr (!kTinted && !kAdditive) {
-            V::Store(out, V::Set32(texel));  // opaque, so nothing shows through
+            out.Store(V::Set32(texel));  // opaque, so nothing shows through
             return;
         }
         t00 = t10 = t01 = t11 = V::Set32(texel);
     } else {
         Taps<V>(run, k, u, v, t00, t10, t01, t11);
     }
-    Group<V, kTinted, kAdditive>(run, k, out, u, v, t00, t10, t01, t11);
+    Group<V, kTinted, kAdditive, Out>(run, k, out, u, v, t00, t10, t01, t11);
 }
 
-// Draws every row, V::N pixels a step; the last, shorter step of a row goes through a spare
-// group so no pixel past the row is touched. The caller has checked that every position up
+// Draws every row, V::N pixels a step; the last, shorter step of a row touches no pixel past
+// the row. The caller has checked that every position up
 // to V::N steps past each row fits 32 bits.
 template <class V, bool kTinted, bool kAdditive>
 PLAYHOUSE_SPAN_INLINE void VectorRows(const SpanRun& shared, const SpanRow* rows, int count) {
@@ -203,14 +237,19 @@ PLAYHOUSE_SPAN_INLINE void VectorRows(const SpanRun& shared, const SpanRow* rows
         R v = V::Add32(V::Set32(static_cast<uint32_t>(row->V)), rampV);
         int32_t gu = row->U, gv = row->V;
         int i = 0;
-        for (; i + N <= n; i += N, u = V::Add32(u, stepU), v = V::Add32(v, stepV), gu += stepGu, gv += stepGv)
-            FlatOrBilinear<V, kTinted, kAdditive>(shared, k, out + i, u, v, gu, gv, whole);
+        for (; i + N <= n; i += N, u = V::Add32(u, stepU), v = V::Add32(v, stepV), gu += stepGu, gv += stepGv) {
+            WholeGroup<V> group{out + i};
+            FlatOrBilinear<V, kTinted, kAdditive>(shared, k, group, u, v, gu, gv, whole);
+        }
         if (i < n) {
-            alignas(32) uint32_t spare[N] = {};
-            const int left = n - i;
-            CopyFew<N>(spare, out + i, left);
-            FlatOrBilinear<V, kTinted, kAdditive>(shared, k, spare, u, v, gu, gv, GroupReach<V>(shared, left));
-            CopyFew<N>(out + i, spare, left);
+            const GroupReach<V> reach(shared, n - i);
+            if (row->Room >= N - (n - i)) {
+                RoomyTail<V> tail(out + i, n - i);
+                FlatOrBilinear<V, kTinted, kAdditive>(shared, k, tail, u, v, gu, gv, reach);
+            } else {
+                CopiedTail<V> tail(out + i, n - i);
+                FlatOrBilinear<V, kTinted, kAdditive>(shared, k, tail, u, v, gu, gv, reach);
+            }
         }
     }
 }
