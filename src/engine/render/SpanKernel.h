@@ -37,11 +37,15 @@ struct SpanConstants {
           x0(V::Set32(static_cast<uint32_t>(run.TexelX0))), x1(V::Set32(static_cast<uint32_t>(run.TexelX1))),
           y0(V::Set32(static_cast<uint32_t>(run.TexelY0))), y1(V::Set32(static_cast<uint32_t>(run.TexelY1))),
           x0Less1(V::Set32(static_cast<uint32_t>(run.TexelX0 - 1))), y0Less1(V::Set32(static_cast<uint32_t>(run.TexelY0 - 1))),
+          x1Less1(V::Set32(static_cast<uint32_t>(run.TexelX1 - 1))), y1Less1(V::Set32(static_cast<uint32_t>(run.TexelY1 - 1))),
+          pairsClamp(run.TexelX1 > run.TexelX0 && run.TexelY1 > run.TexelY0),
           tint(V::Set64(static_cast<uint64_t>(run.Tint[2]) | static_cast<uint64_t>(run.Tint[1]) << 16 |
                         static_cast<uint64_t>(run.Tint[0]) << 32 | static_cast<uint64_t>(run.Tint[3]) << 48)) {}
     const R zero = V::Zero(), one = V::Set32(1), alpha = V::Set32(0xFF000000u), low = V::Set32(255u);
     const R c256 = V::Set16(256), c255 = V::Set16(255), c128 = V::Set16(128);
-    const R pitchAndOne, x0, x1, y0, y1, x0Less1, y0Less1, tint;
+    const R pitchAndOne, x0, x1, y0, y1, x0Less1, y0Less1, x1Less1, y1Less1;
+    const bool pairsClamp;  // the region is at least two texels wide and high
+    const R tint;
 };
 
 // The four taps of each of V::N pixels whose tap positions are u, v.
@@ -54,8 +58,25 @@ PLAYHOUSE_SPAN_INLINE void Taps(const SpanRun& run, const SpanConstants<V>& k, t
         // Every tap inside the region (most groups): each pixel's taps are two pairs of
         // neighbours, at y * pitch + x (from the 16-bit halves x, y) and a row below.
         V::Pairs(run.Pixels, run.Pitch, V::Madd16(V::Or(iu, V::Slli32(iv, 16)), k.pitchAndOne), t00, t10, t01, t11);
+    } else if (k.pairsClamp) {
+        // At the region's edges: the pair of each pixel's column, clamped so both lie in the
+        // region, is its taps, but where a tap fell past the region, whose taps are then both
+        // the edge texel: the pair's other one. The same down the rows.
+        const R cu = V::Max32(V::Min32(iu, k.x1Less1), k.x0), cv = V::Max32(V::Min32(iv, k.y1Less1), k.y0);
+        V::Pairs(run.Pixels, run.Pitch, V::Madd16(V::Or(cu, V::Slli32(cv, 16)), k.pitchAndOne), t00, t10, t01, t11);
+        const R left = V::Gt32(k.x0, iu), right = V::Gt32(iu, k.x1Less1);
+        const R above = V::Gt32(k.y0, iv), below = V::Gt32(iv, k.y1Less1);
+        t10 = V::Select(left, t00, t10);
+        t11 = V::Select(left, t01, t11);
+        t00 = V::Select(right, t10, t00);
+        t01 = V::Select(right, t11, t01);
+        t01 = V::Select(above, t00, t01);
+        t11 = V::Select(above, t10, t11);
+        t00 = V::Select(below, t01, t00);
+        t10 = V::Select(below, t11, t10);
     } else {
-        // At the region's edges each tap is clamped on its own: x, x + 1 across, y, y + 1 down.
+        // A region one texel wide or high: each tap clamped on its own, x, x + 1 across, y,
+        // y + 1 down.
         const R ua = V::Max32(V::Min32(iu, k.x1), k.x0), ub = V::Max32(V::Min32(V::Add32(iu, k.one), k.x1), k.x0);
         const R va = V::Slli32(V::Max32(V::Min32(iv, k.y1), k.y0), 16);
         const R vb = V::Slli32(V::Max32(V::Min32(V::Add32(iv, k.one), k.y1), k.y0), 16);
