@@ -107,6 +107,21 @@ void AffineRaster::Edges::Set(const float* xs, const float* ys, int count) {
         Dy[Count] = yb - ya;
         ++Count;
     }
+    _ownedFrom = 1e300;
+    _ownedUntil = -1e300;
+}
+
+void AffineRaster::Edges::FindOwners(double yc) const {
+    _owners = 0;
+    _ownedFrom = -1e300;
+    _ownedUntil = 1e300;
+    for (int i = 0; i < Count; ++i) {
+        if (yc >= Ya[i] && yc < Yb[i]) _owner[_owners++] = i;
+        for (const double end : {Ya[i], Yb[i]}) {
+            if (end <= yc) _ownedFrom = std::max(_ownedFrom, end);
+            else _ownedUntil = std::min(_ownedUntil, end);
+        }
+    }
 }
 
 AffineRaster::StepRows::StepRows(const PaintOp& op)

@@ -49,21 +49,28 @@ public:
         // The polygon of `count` (at most 4) corners.
         void Set(const float* xs, const float* ys, int count);
         // The crossings of the row centre `yc`; false when the row misses the polygon.
+        // Cheapest for rows asked top to bottom.
         bool Span(double yc, double& left, double& right) const {
-            int found = 0;
+            if (!(yc >= _ownedFrom && yc < _ownedUntil)) FindOwners(yc);
             double l = 1e300, r = -1e300;
-            // Only the edges that own the row are worked out: a row crosses two.
-            for (int i = 0; i < Count; ++i) {
-                if (!(yc >= Ya[i] && yc < Yb[i])) continue;
+            for (int k = 0; k < _owners; ++k) {
+                const int i = _owner[k];
                 const double x = Xa[i] + (yc - Ya[i]) * Dx[i] / Dy[i];
                 l = x < l ? x : l;
                 r = r < x ? x : r;
-                ++found;
             }
             left = l;
             right = r;
-            return found >= 2;
+            return _owners >= 2;
         }
+
+    private:
+        // The edges owning row centre yc, and the stretch of row centres [_ownedFrom,
+        // _ownedUntil) around it that no edge starts or ends in, so the same edges own them
+        // all: a cache of Span's, for the rows that follow.
+        void FindOwners(double yc) const;
+        mutable double _ownedFrom = 1e300, _ownedUntil = -1e300;  // none found yet
+        mutable int _owner[4] = {}, _owners = 0;
     };
 
     // The rows of one Polygon, Copy or Set step, for drawing only the parts of it that no
