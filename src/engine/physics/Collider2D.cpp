@@ -53,6 +53,7 @@ bool Collider2D::RefreshShapes() const {
         s.GeometryDirty = false;
         rebuilt = true;
     }
+    s.Placed.resize(s.Shapes.Pieces.size());
     if (s.Shapes.Pieces.empty()) {
         s.Aabb.lowerBound = s.Aabb.upperBound = s.Xf.p;
     } else {
@@ -61,6 +62,7 @@ bool Collider2D::RefreshShapes() const {
             s.Shapes.Pieces[i].Shape()->ComputeAABB(&box, s.Xf, 0);
             if (i == 0) s.Aabb = box;
             else s.Aabb.Combine(box);
+            s.Placed[i].Place(s.Shapes.Pieces[i], s.Xf);
         }
     }
     s.XfVersion = version;

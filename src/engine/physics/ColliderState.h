@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/physics/ColliderShapes.h"
+#include "engine/physics/PlacedPiece.h"
 
 class b2Body;
 class b2Fixture;
@@ -22,6 +23,7 @@ struct ColliderState {
 
     // World shape cache (valid while the node's TransformVersion equals XfVersion).
     ColliderShapes Shapes;
+    std::vector<PlacedPiece> Placed;  // Shapes' pieces at Xf, one for one
     Vec2 ShapesScale;
     bool GeometryDirty = true;
     b2Transform Xf;            // node position and rotation

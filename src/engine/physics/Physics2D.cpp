@@ -8,10 +8,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/physics/BodyState.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ColliderState.h"
+#include "engine/physics/PlacedPiece.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -53,6 +56,18 @@ private:
     Fn& _fn;
 };
 
+// Whether two pieces overlap, exactly as b2TestOverlap decides; the placed pieces settle the
+// clear cases without it.
+bool PiecesOverlap(const ColliderPiece& a, const PlacedPiece& placedA, const b2Transform& xfA,
+                   const ColliderPiece& b, const PlacedPiece& placedB, const b2Transform& xfB) {
+    switch (PlacedPiece::QuickVerdicts ? placedA.Test(placedB) : QuickOverlap::Unsure) {
+        case QuickOverlap::Apart: return false;
+        case QuickOverlap::Overlapping: return true;
+        case QuickOverlap::Unsure: break;
+    }
+    return b2TestOverlap(a.Shape(), 0, b.Shape(), 0, xfA, xfB);
+}
+
 bool InLayers(const Collider2D& c, uint32_t mask) { return (Layers::Mask(c.GetNode().Layer()) & mask) != 0; }
 
 // A side of a trigger pair that is being torn down gets no callbacks.
@@ -81,6 +96,9 @@ struct Physics2D::Impl {
     std::vector<Collider2D*> Colliders;
     std::vector<Rigidbody2D*> Bodies;
     std::vector<Collider2D*> DirtyList;
+    // Scratch lists of the trigger pass, kept to reuse their memory.
+    std::vector<Collider2D*> Passing, Found, Previous;
+    std::vector<Event> Events;
 
     static ColliderState& S(const Collider2D& c) { return c.State(); }
 
@@ -110,16 +128,23 @@ struct Physics2D::Impl {
         const ColliderState& sa = S(a);
         const ColliderState& sb = S(b);
         if (!b2TestOverlap(sa.Aabb, sb.Aabb)) return false;
-        for (const ColliderPiece& pa : sa.Shapes.Pieces)
-            for (const ColliderPiece& pb : sb.Shapes.Pieces)
-                if (b2TestOverlap(pa.Shape(), 0, pb.Shape(), 0, sa.Xf, sb.Xf)) return true;
+        const auto& pieces = sa.Shapes.Pieces;
+        for (size_t i = 0; i < pieces.size(); ++i)
+            for (size_t j = 0; j < sb.Shapes.Pieces.size(); ++j)
+                if (PiecesOverlap(pieces[i], sa.Placed[i], sa.Xf, sb.Shapes.Pieces[j], sb.Placed[j], sb.Xf))
+                    return true;
         return false;
     }
 
+    static_assert(std::is_final_v<Rigidbody2D>, "FindBody compares types instead of casting");
     Rigidbody2D* FindBody(const Collider2D& c) const {
         for (const Node* n = c.NodePtr(); n; n = n->Parent())
-            for (auto* body : n->GetComponents<Rigidbody2D>())
+            for (const auto& component : n->Components()) {
+                // The class is final: comparing the type is the cast, without its walk.
+                if (component->IsDestroyPending() || typeid(*component) != typeid(Rigidbody2D)) continue;
+                auto* body = static_cast<Rigidbody2D*>(component.get());
                 if (body->_state->Owner && body->_state->Body) return body;
+            }
         return nullptr;
     }
 
@@ -286,10 +311,11 @@ struct Physics2D::Impl {
 
     void TriggerPass(std::vector<Event>& events) {
         const uint64_t pass = ++PassStamp;
-        auto dirty = std::move(DirtyList);
+        std::vector<Collider2D*>& dirty = Passing;
+        dirty.swap(DirtyList);
         DirtyList.clear();
         std::sort(dirty.begin(), dirty.end(), ByCreation);
-        std::vector<Collider2D*> found;
+        std::vector<Collider2D*>& found = Found;
         for (Collider2D* a : dirty) {
             ColliderState& sa = S(*a);
             sa.Dirty = false;
@@ -301,8 +327,8 @@ struct Physics2D::Impl {
                     found.push_back(&b);
                 });
             }
-            const auto previous = sa.Partners;
-            for (Collider2D* p : previous) {
+            Previous.assign(sa.Partners.begin(), sa.Partners.end());
+            for (Collider2D* p : Previous) {
                 if (S(*p).PassStamp == pass || Has(found, p)) continue;
                 Unlink(*a, *p);
                 events.push_back(MakeEvent(false, *a, *p));
@@ -359,10 +385,14 @@ struct Physics2D::Impl {
         Box.Step(FIXED_STEP, 8, 3);
         WriteBack();
         Sync();
-        std::vector<Event> events;
+        // Callbacks may step again (or query): they get lists of their own.
+        std::vector<Event> events = std::move(Events);
+        events.clear();
         TriggerPass(events);
         ++Steps;
         Deliver(events);
+        events.clear();
+        Events = std::move(events);
     }
 
     void OnFrame() {
@@ -482,11 +512,15 @@ void Physics2D::OverlapBoxAll(Vec2 center, Vec2 size, float angleDeg, uint32_t l
     const b2Transform xf(b2Vec2(center.x, center.y), b2Rot(angleDeg * DEG_TO_RAD));
     b2AABB box;
     query.ComputeAABB(&box, xf, 0);
+    ColliderPiece piece;
+    piece.Polygon = query;
+    PlacedPiece placed;
+    placed.Place(piece, xf);
     _impl->Query(box, [&](Collider2D& c) {
         if (!InLayers(c, layerMask)) return;
         const ColliderState& s = c.State();
-        for (const ColliderPiece& piece : s.Shapes.Pieces)
-            if (b2TestOverlap(&query, 0, piece.Shape(), 0, xf, s.Xf)) { out.push_back(&c); return; }
+        for (size_t i = 0; i < s.Shapes.Pieces.size(); ++i)
+            if (PiecesOverlap(piece, placed, xf, s.Shapes.Pieces[i], s.Placed[i], s.Xf)) { out.push_back(&c); return; }
     });
     std::sort(out.begin(), out.end(), ByCreation);
 }

@@ -18,7 +18,7 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 // kinematic bodies move only by their velocity (or by code); static ones not at all.
 // Moving the node from code moves the body. Without a physics world the values are
 // kept and applied once one exists.
-class Rigidbody2D : public ComponentT<Rigidbody2D> {
+class Rigidbody2D final : public ComponentT<Rigidbody2D> {
 public:
     Rigidbody2D();
     Rigidbody2D(const Rigidbody2D& other);  // copies the settings, not the runtime state
