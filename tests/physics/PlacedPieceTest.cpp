@@ -5,6 +5,7 @@
 #include <box2d/b2_collision.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -129,6 +130,29 @@ TEST(PlacedPiece, NothingIsJudgedOnCoordinatesThatAreNotNumbers) {
     const PlacedPiece good = Placed(unit.Pieces[0], At(0, 0));
     for (const b2Transform& xf : {At(NAN, 0), At(INFINITY, 0), At(0, 0, NAN)})
         EXPECT_EQ(good.Test(Placed(unit.Pieces[0], xf)), QuickOverlap::Unsure);
+}
+
+// The collider's bounds come from the placed corners: they must be Box2D's to the bit, or
+// queries and the tree could see other boxes than before (a build with other float
+// contraction flags than Box2D's would show here).
+TEST(PlacedPiece, BoundsAreBox2DsToTheBit) {
+    std::mt19937 rng(7);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    std::vector<ColliderShapes> shapes{Box(0.5f, 0.3f, {0.1f, -0.2f}), Circle(0.7f, {0.3f, 0.1f}),
+                                       Polygon({{0, 0}, {2, 0}, {2, 0.5f}, {0.5f, 0.5f}, {0.5f, 2}, {0, 2}})};
+    ColliderShapes skinned = Box(1.5f, 0.25f);
+    skinned.Pieces[0].Polygon.m_radius = b2_polygonRadius;
+    shapes.push_back(skinned);
+    for (int i = 0; i < 200; ++i) {
+        const b2Transform xf(b2Vec2(uniform(-500, 500), uniform(-500, 500)), b2Rot(uniform(-7, 7)));
+        for (const ColliderShapes& shape : shapes)
+            for (const ColliderPiece& piece : shape.Pieces) {
+                b2AABB expected;
+                piece.Shape()->ComputeAABB(&expected, xf, 0);
+                const b2AABB got = Placed(piece, xf).Bounds();
+                EXPECT_EQ(std::memcmp(&expected, &got, sizeof got), 0) << i;
+            }
+    }
 }
 
 // Random boxes, circles and convex polygons pushed apart until they just touch by Box2D's

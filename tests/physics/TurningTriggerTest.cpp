@@ -1,5 +1,5 @@
 // Turning trigger bodies of every shape kind give the same contacts and query results with
-// the quick overlap verdicts as with Box2D's test alone.
+// the quick overlap verdicts and the sorted bounds as with Box2D's own test and tree alone.
 #include "PhysicsFixture.h"
 
 #include <algorithm>
@@ -11,9 +11,9 @@
 
 namespace physics_test {
 
-struct QuickVerdictsSwitch {
-    explicit QuickVerdictsSwitch(bool on) { PlacedPiece::QuickVerdicts = on; }
-    ~QuickVerdictsSwitch() { PlacedPiece::QuickVerdicts = true; }
+struct QuickPathsSwitch {
+    explicit QuickPathsSwitch(bool on) { PlacedPiece::QuickPaths = on; }
+    ~QuickPathsSwitch() { PlacedPiece::QuickPaths = true; }
 };
 
 template <class C>
@@ -27,7 +27,7 @@ C* Trigger(Node* n, Vec2 offset = {0, 0}) {
 // Rows of boxes, circles and polygons (one concave, on a scaled parent) turning at different
 // rates next to each other, wobbling, past a solid floor; a turning box query every step.
 std::vector<std::string> RunTurningScene(bool quick) {
-    const QuickVerdictsSwitch verdicts(quick);
+    const QuickPathsSwitch verdicts(quick);
     std::vector<std::string> log;
     World world;
     Physics2D physics{world};
@@ -74,7 +74,7 @@ std::vector<std::string> RunTurningScene(bool quick) {
     return log;
 }
 
-TEST(TurningTriggers, QuickVerdictsChangeNoEventAndNoQueryResult) {
+TEST(TurningTriggers, QuickPathsChangeNoEventAndNoQueryResult) {
     const std::vector<std::string> quick = RunTurningScene(true);
     const std::vector<std::string> box2d = RunTurningScene(false);
     EXPECT_EQ(quick, box2d);

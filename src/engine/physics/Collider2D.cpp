@@ -58,11 +58,10 @@ bool Collider2D::RefreshShapes() const {
         s.Aabb.lowerBound = s.Aabb.upperBound = s.Xf.p;
     } else {
         for (size_t i = 0; i < s.Shapes.Pieces.size(); ++i) {
-            b2AABB box;
-            s.Shapes.Pieces[i].Shape()->ComputeAABB(&box, s.Xf, 0);
+            s.Placed[i].Place(s.Shapes.Pieces[i], s.Xf);
+            const b2AABB box = s.Placed[i].Bounds();
             if (i == 0) s.Aabb = box;
             else s.Aabb.Combine(box);
-            s.Placed[i].Place(s.Shapes.Pieces[i], s.Xf);
         }
     }
     s.XfVersion = version;

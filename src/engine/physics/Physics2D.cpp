@@ -1,6 +1,8 @@
 #include "engine/physics/Physics2D.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_broad_phase.h>
+#include <box2d/b2_contact_manager.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
@@ -16,6 +18,7 @@
 #include "engine/physics/ColliderState.h"
 #include "engine/physics/PlacedPiece.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerSweep.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 
@@ -60,13 +63,26 @@ private:
 // clear cases without it.
 bool PiecesOverlap(const ColliderPiece& a, const PlacedPiece& placedA, const b2Transform& xfA,
                    const ColliderPiece& b, const PlacedPiece& placedB, const b2Transform& xfB) {
-    switch (PlacedPiece::QuickVerdicts ? placedA.Test(placedB) : QuickOverlap::Unsure) {
+    switch (PlacedPiece::QuickPaths ? placedA.Test(placedB) : QuickOverlap::Unsure) {
         case QuickOverlap::Apart: return false;
         case QuickOverlap::Overlapping: return true;
         case QuickOverlap::Unsure: break;
     }
     return b2TestOverlap(a.Shape(), 0, b.Shape(), 0, xfA, xfB);
 }
+
+// Whether Box2D's tree query for `box` reports the fixture: whether the fattened bounds it
+// keeps for one of the fixture's proxies touch the box. Box2D keeps the proxies protected; a
+// member pointer formed through a derived class reads them.
+struct FixtureProxies : b2Fixture {
+    static bool TreeReports(const b2Fixture& f, const b2BroadPhase& tree, const b2AABB& box) {
+        const b2FixtureProxy* proxies = f.*(&FixtureProxies::m_proxies);
+        const int32 count = f.*(&FixtureProxies::m_proxyCount);
+        for (int32 i = 0; i < count; ++i)
+            if (b2TestOverlap(tree.GetFatAABB(proxies[i].proxyId), box)) return true;
+        return false;
+    }
+};
 
 bool InLayers(const Collider2D& c, uint32_t mask) { return (Layers::Mask(c.GetNode().Layer()) & mask) != 0; }
 
@@ -99,6 +115,7 @@ struct Physics2D::Impl {
     // Scratch lists of the trigger pass, kept to reuse their memory.
     std::vector<Collider2D*> Passing, Found, Previous;
     std::vector<Event> Events;
+    TriggerSweep Sweep;
 
     static ColliderState& S(const Collider2D& c) { return c.State(); }
 
@@ -309,6 +326,32 @@ struct Physics2D::Impl {
         return ByCreation(&x, &y) ? Event{enter, &x, &y} : Event{enter, &y, &x};
     }
 
+    // Whether the tree query for `box` would report the collider (through any of its fixtures).
+    bool TreeReports(const Collider2D& c, const b2AABB& box) const {
+        const b2BroadPhase& tree = Box.GetContactManager().m_broadPhase;
+        for (const b2Fixture* f : S(c).Fixtures)
+            if (FixtureProxies::TreeReports(*f, tree, box)) return true;
+        return false;
+    }
+
+    // Whether this pass finds neighbours in the sorted bounds instead of querying Box2D's tree
+    // once per collider: when many colliders moved. The sorted bounds give every collider
+    // whose exact bounds touch (which ShapesOverlap requires first), and of those the pass
+    // keeps the ones the tree would report, so both find the same pairs. Colliders never
+    // placed in a live world (creation order 0) would make the order of their events depend
+    // on the search, so with them the tree is used.
+    bool UseSweep(size_t moved) {
+        if (!PlacedPiece::QuickPaths || moved * 8 < Colliders.size()) return false;
+        Sweep.Clear();
+        for (Collider2D* c : Colliders) {
+            const ColliderState& s = S(*c);
+            if (s.Shapes.Pieces.empty()) continue;
+            if (c->Sequence() == 0) return false;
+            Sweep.Add(s.Aabb, c);
+        }
+        return Sweep.Build();
+    }
+
     void TriggerPass(std::vector<Event>& events) {
         const uint64_t pass = ++PassStamp;
         std::vector<Collider2D*>& dirty = Passing;
@@ -316,16 +359,24 @@ struct Physics2D::Impl {
         DirtyList.clear();
         std::sort(dirty.begin(), dirty.end(), ByCreation);
         std::vector<Collider2D*>& found = Found;
+        const bool sweep = UseSweep(dirty.size());
         for (Collider2D* a : dirty) {
             ColliderState& sa = S(*a);
             sa.Dirty = false;
             found.clear();
             if (!sa.Shapes.Pieces.empty()) {
-                Query(sa.Aabb, [&](Collider2D& b) {
+                auto consider = [&](Collider2D& b) {
                     if (&b == a || S(b).PassStamp == pass) return;  // that pair is settled already
                     if (S(b).Shapes.Pieces.empty() || !Qualifies(*a, b) || !ShapesOverlap(*a, b)) return;
                     found.push_back(&b);
-                });
+                };
+                if (sweep) {
+                    Sweep.Visit(sa.Aabb, [&](Collider2D& b) {
+                        if (TreeReports(b, sa.Aabb)) consider(b);
+                    });
+                } else {
+                    Query(sa.Aabb, consider);
+                }
             }
             Previous.assign(sa.Partners.begin(), sa.Partners.end());
             for (Collider2D* p : Previous) {

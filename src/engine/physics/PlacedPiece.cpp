@@ -125,6 +125,24 @@ void PlacedPiece::Place(const ColliderPiece& piece, const b2Transform& xf) {
     Reach = std::isfinite(sum + Radius) ? reach : INFINITY;  // nothing is judged on NaN or infinity
 }
 
+b2AABB PlacedPiece::Bounds() const {
+    b2AABB box;
+    if (Count == 0) {
+        box.lowerBound.Set(Center.x - Radius, Center.y - Radius);
+        box.upperBound.Set(Center.x + Radius, Center.y + Radius);
+        return box;
+    }
+    b2Vec2 lower = Corners[0], upper = lower;
+    for (int i = 1; i < Count; ++i) {
+        lower = b2Min(lower, Corners[i]);
+        upper = b2Max(upper, Corners[i]);
+    }
+    const b2Vec2 r(Radius, Radius);
+    box.lowerBound = lower - r;
+    box.upperBound = upper + r;
+    return box;
+}
+
 QuickOverlap PlacedPiece::Test(const PlacedPiece& other) const {
     const float band = Band(*this, other);
     if (!std::isfinite(band)) return QuickOverlap::Unsure;

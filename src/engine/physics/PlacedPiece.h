@@ -1,5 +1,6 @@
 #pragma once
 // Engine-private: a collider piece placed in the world, for quick overlap verdicts.
+#include <box2d/b2_collision.h>
 #include <box2d/b2_math.h>
 #include <box2d/b2_settings.h>
 
@@ -29,10 +30,14 @@ struct PlacedPiece {
     float Half[2] = {0, 0};
     float Reach = 0;  // largest coordinate magnitude (infinite when any is not finite)
 
-    // Off: every pair goes to b2TestOverlap (tests run scenes both ways and compare).
-    static inline bool QuickVerdicts = true;
+    // Off: every pair goes to b2TestOverlap, and the trigger pass queries Box2D's tree for
+    // every collider (tests run scenes both ways and compare).
+    static inline bool QuickPaths = true;
 
     void Place(const ColliderPiece& piece, const b2Transform& xf);
+    // The box b2Shape::ComputeAABB gives at the placing transform, bit for bit (the same
+    // sums of the same corners), without transforming them again.
+    b2AABB Bounds() const;
     QuickOverlap Test(const PlacedPiece& other) const;
 };
 
