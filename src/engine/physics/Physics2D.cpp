@@ -116,6 +116,13 @@ struct Physics2D::Impl {
     std::vector<Collider2D*> Passing, Found, Previous;
     std::vector<Event> Events;
     TriggerSweep Sweep;
+    struct EventKey {
+        bool Enter;
+        uint64_t A, B;  // creation order of the pair's sides
+        size_t Index;   // in the order made
+    };
+    std::vector<EventKey> EventKeys;
+    std::vector<Event> SortedEvents;
 
     static ColliderState& S(const Collider2D& c) { return c.State(); }
 
@@ -392,12 +399,27 @@ struct Physics2D::Impl {
             }
             sa.PassStamp = pass;
         }
-        std::stable_sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
-            if (x.Enter != y.Enter) return !x.Enter;  // exits first
-            const uint64_t xa = OrderKey(x.A.Get()), ya = OrderKey(y.A.Get());
-            if (xa != ya) return xa < ya;
-            return OrderKey(x.B.Get()) < OrderKey(y.B.Get());
+        SortEvents(events);
+    }
+
+    // Exits first, each group by (earlier collider, later collider) creation order, ties in the
+    // order made: keys are sorted, not the events with their handles.
+    void SortEvents(std::vector<Event>& events) {
+        std::vector<EventKey>& keys = EventKeys;
+        keys.clear();
+        for (size_t i = 0; i < events.size(); ++i)
+            keys.push_back({events[i].Enter, OrderKey(events[i].A.Get()), OrderKey(events[i].B.Get()), i});
+        std::sort(keys.begin(), keys.end(), [](const EventKey& x, const EventKey& y) {
+            if (x.Enter != y.Enter) return !x.Enter;
+            if (x.A != y.A) return x.A < y.A;
+            if (x.B != y.B) return x.B < y.B;
+            return x.Index < y.Index;
         });
+        std::vector<Event>& sorted = SortedEvents;
+        sorted.clear();
+        for (const EventKey& k : keys) sorted.push_back(std::move(events[k.Index]));
+        events.swap(sorted);
+        sorted.clear();
     }
 
     static void Send(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool enter) {
