@@ -15,6 +15,7 @@
 #include "engine/physics/PlacedPiece.h"
 
 namespace physics_test {
+namespace {
 
 using namespace engine;
 
@@ -62,7 +63,7 @@ std::vector<QuickOverlap> CheckAgainstBox2D(const ColliderShapes& a, const b2Tra
     return verdicts;
 }
 
-struct PairCase {
+struct OverlapCase {
     const char* Name;
     ColliderShapes A;
     b2Transform XfA;
@@ -71,7 +72,7 @@ struct PairCase {
     bool Clear;  // far enough from touching that the quick test must decide it
 };
 
-std::vector<PairCase> Cases() {
+std::vector<OverlapCase> Cases() {
     const ColliderShapes unit = Box(0.5f, 0.5f);
     const float corner = 0.5f + HALF_DIAGONAL * 1.0f;  // a 45-degree unit box's corner reaches this far
     const std::vector<Vec2> triangle{{-0.5f, -0.4f}, {0.6f, -0.3f}, {0.0f, 0.7f}};
@@ -117,7 +118,7 @@ std::vector<PairCase> Cases() {
 }
 
 TEST(PlacedPiece, QuickVerdictsAgreeWithBox2D) {
-    for (const PairCase& c : Cases()) {
+    for (const OverlapCase& c : Cases()) {
         ASSERT_FALSE(c.A.Pieces.empty() || c.B.Pieces.empty()) << c.Name;
         const auto verdicts = CheckAgainstBox2D(c.A, c.XfA, c.B, c.XfB, c.Name);
         if (c.Clear)
@@ -203,4 +204,5 @@ TEST(PlacedPiece, NearTouchingRandomPairsAgreeWithBox2D) {
     EXPECT_GT(tried, 300);
 }
 
+}  // namespace
 }  // namespace physics_test

@@ -10,6 +10,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 
 namespace physics_test {
+namespace {
 
 struct QuickPathsSwitch {
     explicit QuickPathsSwitch(bool on) { PlacedPiece::QuickPaths = on; }
@@ -90,4 +91,5 @@ TEST(TurningTriggers, QuickPathsChangeNoEventAndNoQueryResult) {
         EXPECT_NE(std::find(box2d.begin(), box2d.end(), pair), box2d.end()) << pair;
 }
 
+}  // namespace
 }  // namespace physics_test
