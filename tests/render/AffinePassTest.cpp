@@ -1,12 +1,17 @@
 // The headless canvas's own drawing of rotated and scaled pictures: which pixels a quad
-// covers, flips, tint, alpha, masks, and bands drawn on several threads.
+// covers, flips, tint, alpha, masks, bands drawn on several threads, and a polygon's row
+// crossings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/input/Screen.h"
+#include "engine/render/AffineRaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasPainter.h"
 #include "engine/render/Renderer.h"
@@ -290,5 +295,61 @@ TEST_F(AffinePass, PartsThatLaterDrawsPaintOverAreSkippedAndThePictureStaysTheSa
         EXPECT_EQ(frame(true, threads), whole) << threads << " threads";
         // The clear under the big picture alone is thousands of pixels.
         EXPECT_GT(renderer->LastFrameStats().HiddenPixels, 10000) << threads << " threads";
+    }
+}
+
+// A polygon's row crossings come from the edges that own each row, kept from one row to the
+// next: rows asked top to bottom, bottom to top or at random give the crossings of every
+// edge that owns the row, worked out edge by edge.
+TEST(AffineRasterEdges, RowsAskedInAnyOrderGiveTheCrossingsOfTheEdgesThatOwnThem) {
+    struct Shape {
+        const char* name;
+        int count;
+        float x[4], y[4];
+    };
+    const Shape shapes[] = {
+        {"turned quad", 4, {10.3f, 30.7f, 25.1f, 4.6f}, {2.2f, 9.8f, 31.4f, 23.9f}},
+        {"upright quad", 4, {3, 20, 20, 3}, {4, 4, 18, 18}},
+        {"triangle", 3, {12.5f, 28.2f, 1.1f, 0}, {1.5f, 26.7f, 19.3f, 0}},
+        {"corners on row centres", 4, {5, 15, 15, 5}, {2.5f, 2.5f, 12.5f, 12.5f}},
+        {"sliver", 4, {0.2f, 40.1f, 40.2f, 0.3f}, {10.4f, 10.45f, 10.6f, 10.55f}},
+    };
+    std::mt19937 rng(3);
+    for (const Shape& s : shapes) {
+        AffineRaster::Edges edges;
+        edges.Set(s.x, s.y, s.count);
+        // Edge by edge, as the rule says: an edge owns row centres from its upper end
+        // (included) to its lower end (excluded).
+        auto expected = [&](double yc, double& left, double& right) {
+            int found = 0;
+            left = 1e300;
+            right = -1e300;
+            for (int i = 0; i < s.count; ++i) {
+                const int j = (i + 1) % s.count;
+                double xa = s.x[i], ya = s.y[i], xb = s.x[j], yb = s.y[j];
+                if (ya > yb) std::swap(xa, xb), std::swap(ya, yb);
+                if (!(yc >= ya && yc < yb)) continue;
+                const double x = xa + (yc - ya) * (xb - xa) / (yb - ya);
+                left = std::min(left, x);
+                right = std::max(right, x);
+                ++found;
+            }
+            return found >= 2;
+        };
+        std::vector<int> rows;
+        for (int y = -2; y < 36; ++y) rows.push_back(y);
+        std::vector<int> order = rows;
+        order.insert(order.end(), rows.rbegin(), rows.rend());
+        std::shuffle(rows.begin(), rows.end(), rng);
+        order.insert(order.end(), rows.begin(), rows.end());
+        for (const int y : order) {
+            double left = 0, right = 0, wantLeft = 0, wantRight = 0;
+            const bool want = expected(y + 0.5, wantLeft, wantRight);
+            ASSERT_EQ(edges.Span(y + 0.5, left, right), want) << s.name << ", row " << y;
+            if (want) {
+                EXPECT_EQ(left, wantLeft) << s.name << ", row " << y;
+                EXPECT_EQ(right, wantRight) << s.name << ", row " << y;
+            }
+        }
     }
 }
