@@ -138,6 +138,7 @@ struct Sse2 {
         return _mm_or_si128(_mm_and_si128(greater, a), _mm_andnot_si128(greater, b));
     }
     static R Srli16(R a, int n) { return _mm_srli_epi16(a, n); }
+    static R Slli16(R a, int n) { return _mm_slli_epi16(a, n); }
     static R And(R a, R b) { return _mm_and_si128(a, b); }
     static R AndNot(R a, R b) { return _mm_andnot_si128(a, b); }
     static R Select(R mask, R a, R b) { return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b)); }

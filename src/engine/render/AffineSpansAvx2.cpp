@@ -42,6 +42,7 @@ struct Avx2 {
     static R Min32(R a, R b) { return _mm256_min_epi32(a, b); }
     static R Max32(R a, R b) { return _mm256_max_epi32(a, b); }
     static R Srli16(R a, int n) { return _mm256_srli_epi16(a, n); }
+    static R Slli16(R a, int n) { return _mm256_slli_epi16(a, n); }
     static R And(R a, R b) { return _mm256_and_si256(a, b); }
     static R AndNot(R a, R b) { return _mm256_andnot_si256(a, b); }
     static R Select(R mask, R a, R b) { return _mm256_blendv_epi8(b, a, mask); }

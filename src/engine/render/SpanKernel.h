@@ -22,10 +22,12 @@ PLAYHOUSE_SPAN_INLINE typename V::R Premultiplied16(typename V::R x) {
     return V::Srli16(V::Mul16(x, V::Add16(V::And(V::Alpha16(x), colours), plusOne)), 8);
 }
 
-// (a * g + b * f) >> 8 with g = 256 - f.
+// (a * (256 - f) + b * f) >> 8, as (a * 256 + (b - a) * f) >> 8: one product, not two. The
+// sum is taken modulo 2^16, where the signed product's low half is exact, and the true sum
+// fits 16 bits, so it comes out whole.
 template <class V>
-PLAYHOUSE_SPAN_INLINE typename V::R Mix16(typename V::R a, typename V::R b, typename V::R f, typename V::R g) {
-    return V::Srli16(V::Add16(V::Mul16(a, g), V::Mul16(b, f)), 8);
+PLAYHOUSE_SPAN_INLINE typename V::R Mix16(typename V::R a, typename V::R b, typename V::R f) {
+    return V::Srli16(V::Add16(V::Slli16(a, 8), V::Mul16(V::Sub16(b, a), f)), 8);
 }
 
 // What every group of a run shares.
@@ -42,7 +44,7 @@ struct SpanConstants {
           tint(V::Set64(static_cast<uint64_t>(run.Tint[2]) | static_cast<uint64_t>(run.Tint[1]) << 16 |
                         static_cast<uint64_t>(run.Tint[0]) << 32 | static_cast<uint64_t>(run.Tint[3]) << 48)) {}
     const R zero = V::Zero(), one = V::Set32(1), alpha = V::Set32(0xFF000000u), low = V::Set32(255u);
-    const R c256 = V::Set16(256), c255 = V::Set16(255), c128 = V::Set16(128);
+    const R c255 = V::Set16(255), c128 = V::Set16(128);
     const R pitchAndOne, x0, x1, y0, y1, x0Less1, y0Less1, x1Less1, y1Less1;
     const bool pairsClamp;  // the region is at least two texels wide and high
     const R tint;
@@ -136,8 +138,7 @@ PLAYHOUSE_SPAN_INLINE void Group(const SpanRun& run, const SpanConstants<V>& k, 
             c = Premultiplied16<V>(c);
             d = Premultiplied16<V>(d);
         }
-        const R gu = V::Sub16(k.c256, wu), gv = V::Sub16(k.c256, wv);
-        s[h] = Mix16<V>(Mix16<V>(a, b, wu, gu), Mix16<V>(c, d, wu, gu), wv, gv);
+        s[h] = Mix16<V>(Mix16<V>(a, b, wu), Mix16<V>(c, d, wu), wv);
         if constexpr (kTinted) s[h] = V::Srli16(V::Mul16(s[h], k.tint), 8);
     }
     if constexpr (kAdditive) {
