@@ -165,11 +165,12 @@ PLAYHOUSE_SPAN_INLINE void Group(const SpanRun& run, const SpanConstants<V>& k, 
 template <int N>
 PLAYHOUSE_SPAN_INLINE void CopyFew(uint32_t* to, const uint32_t* from, int n) {
     static_assert(N <= 8);
+    // (Moves past N - 1 are left out at compile time: they are never reached.)
     switch (n) {
-        case 7: to[6] = from[6]; [[fallthrough]];
-        case 6: to[5] = from[5]; [[fallthrough]];
-        case 5: to[4] = from[4]; [[fallthrough]];
-        case 4: to[3] = from[3]; [[fallthrough]];
+        case 7: if constexpr (N > 7) to[6] = from[6]; [[fallthrough]];
+        case 6: if constexpr (N > 6) to[5] = from[5]; [[fallthrough]];
+        case 5: if constexpr (N > 5) to[4] = from[4]; [[fallthrough]];
+        case 4: if constexpr (N > 4) to[3] = from[3]; [[fallthrough]];
         case 3: to[2] = from[2]; [[fallthrough]];
         case 2: to[1] = from[1]; [[fallthrough]];
         case 1: to[0] = from[0]; [[fallthrough]];
