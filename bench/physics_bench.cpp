@@ -1,4 +1,5 @@
-// Physics query and trigger-pass costs on a room-sized scene of 300 colliders.
+// Physics query and trigger-pass costs on a room-sized scene of 300 colliders, and the physics
+// of the peer draw scene (bench/draw_bench.cpp) alone.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -78,6 +79,36 @@ void BM_TriggerPass300Moved20(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TriggerPass300Moved20);
+
+// The main-thread physics of a peer-scene frame without the drawing: 150 kinematic trigger
+// boxes, all turned every step, one moved, one box query, one fixed step.
+void BM_PeerScenePhysicsStep(benchmark::State& state) {
+    World world;
+    Physics2D physics{world};
+    std::vector<Node*> items;
+    for (int i = 0; i < 150; ++i) {
+        Node* n = world.CreateNode("Item");
+        n->SetPosition({-3.0f + static_cast<float>(i % 10) * 0.66f, -5.8f + static_cast<float>(i / 10) * 0.8f, 0});
+        n->SetRotation(static_cast<float>(i * 7 % 360) + 3);
+        n->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+        auto* box = n->AddComponent<BoxCollider2D>();
+        box->SetSize({1.28f, 0.96f});
+        box->SetIsTrigger(true);
+        items.push_back(n);
+    }
+    std::vector<Collider2D*> hits;
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        Node* moved = items[static_cast<size_t>(frame % 150)];
+        const Vec3 p = moved->Position();
+        moved->SetPosition({p.x, p.y + ((frame / 150) % 2 ? -0.01f : 0.01f), 0});
+        for (size_t i = 0; i < items.size(); ++i) items[i]->SetRotation(static_cast<float>((i * 7 + frame) % 360) + 3);
+        physics.OverlapBoxAll({static_cast<float>(frame % 7) - 3, 0}, {1, 1}, 0, Layers::ALL, hits);
+        physics.Step();
+    }
+}
+BENCHMARK(BM_PeerScenePhysicsStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
