@@ -245,16 +245,19 @@ TEST_F(AffinePass, BandsOnSeveralThreadsDrawTheSamePictureAsOneThread) {
 
 TEST_F(AffinePass, PartsThatLaterDrawsPaintOverAreSkippedAndThePictureStaysTheSame) {
     // Opaque middles hide what lies under them: turned, scaled and flipped pictures with soft
-    // edges, colour-tinted ones (they still hide), see-through ones and a ring whose hole
-    // shows what is beneath (they hide nothing there), masked ones, and a row of more small
-    // opaque squares than a row keeps runs for, over a big turned picture.
+    // edges, square or with rounded corners (they hide up to their cut corners),
+    // colour-tinted ones (they still hide), see-through ones and a ring whose hole shows what
+    // is beneath (they hide nothing there), masked ones, and a row of more small opaque
+    // squares than a row keeps runs for, over a big turned picture.
     Open(160, 200);
-    auto picture = [](int w, int h, int hole) {
+    auto picture = [](int w, int h, int hole, float round = 0) {
         std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const float dx = std::fabs(x + 0.5f - w / 2.0f) / (w / 2.0f), dy = std::fabs(y + 0.5f - h / 2.0f) / (h / 2.0f);
-                const float d = std::max(dx, dy);
+                // Rounded: the distance out of the box inset by `round` (of the half size).
+                const float rx = std::max(0.0f, dx - (1 - round)), ry = std::max(0.0f, dy - (1 - round));
+                const float d = round > 0 ? 1 - round + std::sqrt(rx * rx + ry * ry) : std::max(dx, dy);
                 uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
                 p[0] = static_cast<uint8_t>(40 + x * 7);
                 p[1] = static_cast<uint8_t>(200 - y * 5);
@@ -270,7 +273,7 @@ TEST_F(AffinePass, PartsThatLaterDrawsPaintOverAreSkippedAndThePictureStaysTheSa
     maskNode->AddComponent<SpriteMask>()->SetSprite(Solid(50, 70, {1, 1, 1, 1}));
     Add(picture(150, 120, 0), {0, 20}, 33, 0)->GetNode().SetLocalScale({1.1f, 1.3f, 1});
     for (int i = 0; i < 40; ++i) {
-        auto* sr = Add(picture(24 + i % 9, 18 + i % 7, i % 7 == 3 ? 5 : 0),
+        auto* sr = Add(picture(24 + i % 9, 18 + i % 7, i % 7 == 3 ? 5 : 0, i % 3 == 1 ? 0.3f + (i % 4) * 0.1f : 0),
                        {-70.0f + (i * 37) % 140 + 0.3f, -90.0f + (i * 53) % 180 + 0.7f}, static_cast<float>(i * 29 % 360), 1 + i);
         sr->GetNode().SetLocalScale({1.0f + (i % 4) * 0.3f, 1.0f + (i % 3) * 0.4f, 1});
         sr->SetFlipX(i % 2 == 0);

@@ -1,7 +1,7 @@
 // The vector loops draw exactly the pixels of the plain ones: the span loops (SSE2, AVX2)
 // on turned, scaled, mirrored, tinted, see-through, additive, clipped and off-picture shapes
 // over a busy background, from the picture itself and from its maps (the premultiplied copy
-// and the flat squares), and the tinted 1:1 copy row.
+// and the flat squares), the tinted 1:1 copy row, and a picture's opaque octagon.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 
 #include "engine/render/AffineRaster.h"
 #include "engine/render/AffineSpans.h"
+#include "engine/render/PaintOp.h"
 #include "engine/render/PaintOpBuilder.h"
 #include "engine/render/PictureMaps.h"
 #include "engine/render/SoftwareBlit.h"
@@ -254,5 +255,113 @@ TEST(SoftwareBlitRows, ATintedRowEqualsThePixelByPixelBlitForEveryAlpha) {
                                        << int(mod.m[2]) << " " << int(mod.m[3]) << (mod.additive ? " additive" : "")
                                        << ", step " << step;
             }
+    }
+}
+
+// A picture's opaque octagon holds only opaque texels, and for rounded art far more of them
+// than the largest rectangle through its middle; a picture whose middle is clear, or whose
+// cut corners would meet, has none.
+TEST(PictureMapsTest, TheOpaqueOctagonHoldsOnlyOpaqueTexels) {
+    constexpr int w = 64, h = 48;
+    // Each picture's alpha at texel (x, y), from the middle as (dx, dy) in half sizes.
+    struct Shape {
+        const char* name;
+        bool (*opaque)(float dx, float dy);
+        bool hasOctagon;
+    };
+    const Shape shapes[] = {
+        {"rounded box", [](float dx, float dy) {
+             const float rx = std::max(0.0f, dx - 0.6f), ry = std::max(0.0f, dy - 0.6f);
+             return rx * rx + ry * ry < 0.36f * 0.36f;
+         }, true},
+        {"disc", [](float dx, float dy) { return dx * dx + dy * dy < 0.95f; }, true},
+        {"square", [](float dx, float dy) { return std::max(dx, dy) < 0.9f; }, true},
+        {"whole picture", [](float, float) { return true; }, true},
+        {"ring", [](float dx, float dy) { return std::max(dx, dy) > 0.3f; }, false},
+        {"cross", [](float dx, float dy) { return std::min(dx, dy) < 0.1f; }, false},
+    };
+    for (const Shape& s : shapes) {
+        std::vector<uint32_t> picture(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float dx = std::fabs(x + 0.5f - w / 2.0f) / (w / 2.0f), dy = std::fabs(y + 0.5f - h / 2.0f) / (h / 2.0f);
+                picture[static_cast<size_t>(y) * w + x] = s.opaque(dx, dy) ? 0xFF8040C0u : 0x80FFFFFFu;
+            }
+        PictureMaps maps;
+        maps.Build(picture.data(), w, w, h);
+        const OpaqueOctagon& o = maps.Octagon();
+        ASSERT_EQ(!o.Empty(), s.hasOctagon) << s.name;
+        if (o.Empty()) continue;
+        int64_t inside = 0;
+        for (int y = o.T; y <= o.B; ++y)
+            for (int x = o.L; x <= o.R; ++x) {
+                const int left = x - o.L, right = o.R - x, top = y - o.T, bottom = o.B - y;
+                if (left + top < o.Cut[0] || right + top < o.Cut[1] || right + bottom < o.Cut[2] || left + bottom < o.Cut[3]) continue;
+                ++inside;
+                EXPECT_EQ(picture[static_cast<size_t>(y) * w + x] >> 24, 255u) << s.name << " at " << x << ", " << y;
+            }
+        EXPECT_EQ(inside, o.Texels()) << s.name;
+        if (std::string(s.name) == "rounded box") {
+            // The largest rectangle of opaque texels through the middle keeps the corners' arcs
+            // out of it: about 70 % of the box. The octagon cuts only the corners.
+            EXPECT_GT(inside, static_cast<int64_t>(0.8 * (o.R - o.L + 1) * (o.B - o.T + 1))) << s.name;
+            EXPECT_GT(o.Cut[0], 0);
+        }
+    }
+}
+
+// The pixels an octagon covers are those whose four taps all lie in it: every point of the
+// covered polygon, on a fine grid, taps only the octagon's texels (the map here is the
+// identity, so target points are texel coordinates), and the polygon is not much smaller.
+TEST(PictureMapsTest, AnOctagonCoversOnlyPointsWhoseTapsAllLieInIt) {
+    struct Case {
+        OpaqueOctagon o;
+        bool covers;  // false: too narrow for any point's taps once its cut is kept
+    };
+    const Case cases[] = {
+        {{2, 3, 40, 30, {9, 0, 4, 12}}, true},
+        {{0, 0, 20, 20, {10, 10, 10, 10}}, true},
+        {{1, 2, 30, 12, {0, 0, 0, 0}}, true},
+        {{5, 5, 6, 9, {1, 0, 0, 0}}, true},
+        {{5, 5, 6, 6, {2, 0, 0, 0}}, false},
+    };
+    static const uint32_t texel = 0xFF000000u;
+    for (const auto& [o, covers] : cases) {
+        PaintOp op;
+        op.What = PaintOp::Kind::Polygon;
+        op.Image = {&texel, 1, 64, 64};
+        op.Box = {0, 0, 64, 64};
+        op.TexelX1 = op.TexelY1 = 63;
+        op.Ux = op.Vy = 1;
+        PaintOpBuilder::MarkCover(op, PixelBox{}, &o);
+        ASSERT_EQ(op.Covers, covers ? PaintOp::Cover::Core : PaintOp::Cover::None) << o.L << ", " << o.T;
+        if (!covers) continue;
+        auto inPolygon = [&](double x, double y) {  // convex, either way round
+            int sign = 0;
+            for (int i = 0; i < op.CoreCount; ++i) {
+                const int j = (i + 1) % op.CoreCount;
+                const double cross = (op.CoreX[j] - op.CoreX[i]) * (y - op.CoreY[i]) - (op.CoreY[j] - op.CoreY[i]) * (x - op.CoreX[i]);
+                if (cross == 0) continue;
+                if (sign == 0) sign = cross > 0 ? 1 : -1;
+                else if ((cross > 0 ? 1 : -1) != sign) return false;
+            }
+            return true;
+        };
+        auto inOctagon = [&](int x, int y) {
+            const int left = x - o.L, right = o.R - x, top = y - o.T, bottom = o.B - y;
+            return left >= 0 && right >= 0 && top >= 0 && bottom >= 0 && left + top >= o.Cut[0] && right + top >= o.Cut[1] &&
+                   right + bottom >= o.Cut[2] && left + bottom >= o.Cut[3];
+        };
+        int covered = 0;
+        for (double y = 0; y < 48; y += 0.05)
+            for (double x = 0; x < 48; x += 0.05) {
+                if (!inPolygon(x, y)) continue;
+                ++covered;
+                const int xa = static_cast<int>(std::floor(x - 0.5)), ya = static_cast<int>(std::floor(y - 0.5));
+                for (const int tx : {xa, xa + 1})
+                    for (const int ty : {ya, ya + 1}) ASSERT_TRUE(inOctagon(tx, ty)) << "tap " << tx << ", " << ty << " of " << x << ", " << y;
+            }
+        // At most about two texels of each side and diagonal lost (400 grid points a texel).
+        EXPECT_GT(covered, (o.Texels() - 4 * (o.R - o.L + o.B - o.T + 4)) * 400) << o.L << ", " << o.T;
     }
 }

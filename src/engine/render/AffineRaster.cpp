@@ -127,7 +127,7 @@ void AffineRaster::Edges::FindOwners(double yc) const {
 AffineRaster::StepRows::StepRows(const PaintOp& op)
     : _op(op), _polygon(op.What == PaintOp::Kind::Polygon) {
     if (_polygon && op.Count >= 3) _edges.Set(op.X, op.Y, std::min(op.Count, 4));
-    if (op.Covers == PaintOp::Cover::Core) _core.Set(op.CoreX, op.CoreY, 4);
+    if (op.Covers == PaintOp::Cover::Core) _core.Set(op.CoreX, op.CoreY, std::min(op.CoreCount, Edges::MAX));
 }
 
 void AffineRaster::RowPart(const PaintOp& op, const PaintTarget& target, int y, int x0, int from, int to) {

@@ -44,9 +44,10 @@ public:
 
     // A convex polygon's edges, set up once for the crossings of many rows.
     struct Edges {
+        static constexpr int MAX = 8;
         int Count = 0;
-        double Xa[4] = {}, Ya[4] = {}, Yb[4] = {}, Dx[4] = {}, Dy[4] = {};
-        // The polygon of `count` (at most 4) corners.
+        double Xa[MAX] = {}, Ya[MAX] = {}, Yb[MAX] = {}, Dx[MAX] = {}, Dy[MAX] = {};
+        // The polygon of `count` (at most MAX) corners.
         void Set(const float* xs, const float* ys, int count);
         // The crossings of the row centre `yc`; false when the row misses the polygon.
         // Cheapest for rows asked top to bottom.
@@ -70,7 +71,7 @@ public:
         // all: a cache of Span's, for the rows that follow.
         void FindOwners(double yc) const;
         mutable double _ownedFrom = 1e300, _ownedUntil = -1e300;  // none found yet
-        mutable int _owner[4] = {}, _owners = 0;
+        mutable int _owner[MAX] = {}, _owners = 0;
     };
 
     // The rows of one Polygon, Copy or Set step, for drawing only the parts of it that no
@@ -119,7 +120,7 @@ public:
 
         const PaintOp& _op;
         bool _polygon = false;  // a polygon of at least three corners: rows from its edges
-        Edges _edges, _core;    // the polygon's and, under Cover::Core, CoreX/CoreY's
+        Edges _edges, _core;    // the polygon's and, under Cover::Core, the core's
     };
 
     // Pixels [from, to) of row y of a step, drawn exactly as the whole row draws them (x0:

@@ -60,11 +60,14 @@ struct PaintOp {
 
     // Pixels this step paints fully opaque whatever lies beneath, so earlier steps of the
     // same target need not draw them there: none; every pixel it draws (a clear, an opaque
-    // copy or fill); or those of its pixels whose centre lies in the convex quad CoreX/CoreY
-    // (where every tap of a picture is opaque and the tint keeps alpha whole).
+    // copy or fill); or those of its pixels whose centre lies in the convex polygon of
+    // CoreCount corners CoreX/CoreY (where every tap of a picture is opaque and the tint
+    // keeps alpha whole).
     enum class Cover : uint8_t { None, Whole, Core };
+    static constexpr int MAX_CORE_CORNERS = 8;
     Cover Covers = Cover::None;
-    float CoreX[4] = {}, CoreY[4] = {};
+    int CoreCount = 0;
+    float CoreX[MAX_CORE_CORNERS] = {}, CoreY[MAX_CORE_CORNERS] = {};
 
     // MaskBegin: which side of the coverage shows; the coverage (one byte per target pixel,
     // rows of CoveragePitch bytes, nonzero = covered by a mask).

@@ -90,7 +90,7 @@ bool PaintOpBuilder::Polygon(const PaintCorner* c, int count, const PaintImage& 
     return true;
 }
 
-void PaintOpBuilder::MarkCover(PaintOp& op, const PixelBox& core) {
+void PaintOpBuilder::MarkCover(PaintOp& op, const PixelBox& core, const OpaqueOctagon* octagon) {
     op.Covers = PaintOp::Cover::None;
     if (op.What != PaintOp::Kind::Polygon || op.Additive) return;
     if (!op.Image.Pixels) {
@@ -99,6 +99,11 @@ void PaintOpBuilder::MarkCover(PaintOp& op, const PixelBox& core) {
     }
     if (op.Tint[3] != 256) return;
     const PixelBox texels = core.Intersect({op.TexelX0, op.TexelY0, op.TexelX1 + 1, op.TexelY1 + 1});
+    // The octagon when it lies in the step's region (its taps are never clamped there) and
+    // holds more than the rectangle.
+    const bool useOctagon = octagon && !octagon->Empty() && octagon->L >= op.TexelX0 && octagon->R <= op.TexelX1 &&
+                            octagon->T >= op.TexelY0 && octagon->B <= op.TexelY1 &&
+                            octagon->Texels() > static_cast<int64_t>(std::max(0, texels.X1 - texels.X0)) * std::max(0, texels.Y1 - texels.Y0);
     // A pixel samples at (u, v) (texel centres at +0.5) and taps the texels floor(u - 0.5)
     // and the next: both inside when u lies in [X0 + 0.5, X1 - 0.5). The span loops step
     // in 16.16 fixed point, drifting by at most a 65536th of a texel a pixel: a margin
@@ -106,23 +111,82 @@ void PaintOpBuilder::MarkCover(PaintOp& op, const PixelBox& core) {
     // kept as floats, round (a thousandth of a pixel, in texels).
     const double texelsPerPixel = std::max(std::fabs(op.Ux) + std::fabs(op.Uy), std::fabs(op.Vx) + std::fabs(op.Vy));
     const double margin = 1.0 / 16 + static_cast<double>(op.Box.X1 - op.Box.X0) / 65536.0 + texelsPerPixel * 1e-3;
-    const double u0 = texels.X0 + 0.5 + margin, u1 = texels.X1 - 0.5 - margin;
-    const double v0 = texels.Y0 + 0.5 + margin, v1 = texels.Y1 - 0.5 - margin;
     const double det = static_cast<double>(op.Ux) * op.Vy - static_cast<double>(op.Uy) * op.Vx;
-    if (texels.Empty() || !(u1 > u0) || !(v1 > v0) || !(std::fabs(det) > 1e-12)) return;
+    if (!(std::fabs(det) > 1e-12)) return;
     // The target point of texel coordinate (u, v): the step's map inverted.
     auto at = [&](double u, double v, float& x, float& y) {
         const double du = u - op.U0, dv = v - op.V0;
         x = static_cast<float>((op.Vy * du - op.Uy * dv) / det);
         y = static_cast<float>((op.Ux * dv - op.Vx * du) / det);
     };
-    at(u0, v0, op.CoreX[0], op.CoreY[0]);
-    at(u1, v0, op.CoreX[1], op.CoreY[1]);
-    at(u1, v1, op.CoreX[2], op.CoreY[2]);
-    at(u0, v1, op.CoreX[3], op.CoreY[3]);
-    for (int i = 0; i < 4; ++i)
+    double us[PaintOp::MAX_CORE_CORNERS], vs[PaintOp::MAX_CORE_CORNERS];
+    int count = 0;
+    if (useOctagon) count = OctagonCorners(*octagon, margin, us, vs);
+    if (count == 0) {
+        const double u0 = texels.X0 + 0.5 + margin, u1 = texels.X1 - 0.5 - margin;
+        const double v0 = texels.Y0 + 0.5 + margin, v1 = texels.Y1 - 0.5 - margin;
+        if (texels.Empty() || !(u1 > u0) || !(v1 > v0)) return;
+        const double cu[4] = {u0, u1, u1, u0}, cv[4] = {v0, v0, v1, v1};
+        for (; count < 4; ++count) {
+            us[count] = cu[count];
+            vs[count] = cv[count];
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        at(us[i], vs[i], op.CoreX[i], op.CoreY[i]);
         if (!std::isfinite(op.CoreX[i]) || !std::isfinite(op.CoreY[i])) return;
+    }
+    op.CoreCount = count;
     op.Covers = PaintOp::Cover::Core;
+}
+
+// The corners, in texel coordinates, of the points whose four taps all lie in the octagon,
+// `margin` inside: its box's sides half a texel in, cut by each cut corner's diagonal where
+// the farthest tap of a point still keeps the cut (a tap lies less than 1.5 texels behind a
+// point along each axis, and at most 0.5 ahead). At most 8 corners; 0 when under 3 are left.
+int PaintOpBuilder::OctagonCorners(const OpaqueOctagon& o, double margin, double* us, double* vs) {
+    const double left = o.L + 0.5 + margin, right = o.R + 0.5 - margin, top = o.T + 0.5 + margin, bottom = o.B + 0.5 - margin;
+    if (!(left < right && top < bottom)) return 0;
+    const double m2 = 2 * margin;
+    // a u + b v >= c for the cuts: u + v >= .., v - u >= .., u + v <= .., u - v >= ..
+    const double cuts[4][3] = {{1, 1, o.L + o.T + o.Cut[0] + 2 + m2},
+                               {-1, 1, o.Cut[1] + o.T - o.R + 1 + m2},
+                               {-1, -1, -(o.R + o.B - o.Cut[2] - m2)},  // (both of its taps' bounds can be met)
+                               {1, -1, o.Cut[3] + o.L - o.B + 1 + m2}};
+    double u[PaintOp::MAX_CORE_CORNERS] = {left, right, right, left}, v[PaintOp::MAX_CORE_CORNERS] = {top, top, bottom, bottom};
+    int n = 4;
+    for (int k = 0; k < 4; ++k) {
+        if (!o.Cut[k]) continue;
+        const double a = cuts[k][0], b = cuts[k][1], c = cuts[k][2];
+        double cu[PaintOp::MAX_CORE_CORNERS], cv[PaintOp::MAX_CORE_CORNERS];
+        int m = 0;
+        // One side of a convex polygon cut by a line: each corner kept, and a corner where
+        // an edge crosses; a convex polygon gains at most one corner.
+        for (int i = 0; i < n && m < PaintOp::MAX_CORE_CORNERS; ++i) {
+            const int j = i + 1 == n ? 0 : i + 1;
+            const double si = a * u[i] + b * v[i] - c, sj = a * u[j] + b * v[j] - c;
+            if (si >= 0) {
+                cu[m] = u[i];
+                cv[m++] = v[i];
+            }
+            if ((si >= 0) != (sj >= 0) && m < PaintOp::MAX_CORE_CORNERS) {
+                const double t = si / (si - sj);
+                cu[m] = u[i] + t * (u[j] - u[i]);
+                cv[m++] = v[i] + t * (v[j] - v[i]);
+            }
+        }
+        n = m;
+        for (int i = 0; i < n; ++i) {
+            u[i] = cu[i];
+            v[i] = cv[i];
+        }
+        if (n < 3) return 0;
+    }
+    for (int i = 0; i < n; ++i) {
+        us[i] = u[i];
+        vs[i] = v[i];
+    }
+    return n;
 }
 
 int PaintOpBuilder::Quad(const PaintCorner c[4], const PaintImage& image, const PixelBox& texels, Color tint,

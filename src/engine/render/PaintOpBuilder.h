@@ -1,6 +1,7 @@
 #pragma once
 // Private to the renderer: turns a shape in target pixels into canvas steps (PaintOp).
 #include "engine/render/PaintOp.h"
+#include "engine/render/PictureMaps.h"
 #include "engine/scene/Math.h"
 
 namespace engine {
@@ -24,14 +25,18 @@ public:
                     bool additive, const PixelBox& clip, PaintOp out[2]);
     // Marks the pixels a Polygon step paints opaque whatever lies beneath (PaintOp::Covers):
     // all it draws for an opaque plain fill; for a picture, those whose taps all lie in
-    // `core`, texels [X0, X1) x [Y0, Y1) that are fully opaque, when the step blends over
-    // with its alpha whole. Anything else covers nothing.
-    static void MarkCover(PaintOp& op, const PixelBox& core);
+    // `core`, texels [X0, X1) x [Y0, Y1) that are fully opaque, or in the picture's opaque
+    // `octagon` (null: none) where that holds more, when the step blends over with its alpha
+    // whole. Anything else covers nothing.
+    static void MarkCover(PaintOp& op, const PixelBox& core, const OpaqueOctagon* octagon = nullptr);
     // The texels a normalized uv rect covers in a picture of width x height (inclusive
     // bounds, at least one texel).
     static PixelBox Texels(const Rect& uv, int width, int height);
     // Premultiplied ARGB of a tint (channels clamped to 0..1).
     static uint32_t Premultiplied(Color c);
+
+private:
+    static int OctagonCorners(const OpaqueOctagon& octagon, double margin, double* us, double* vs);
 };
 
 }  // namespace engine

@@ -323,7 +323,7 @@ bool QueueDrawer::Paint(const RenderQueue& queue, const DrawCommand& cmd, const 
     const engine::PixelBox texels = pixels ? PaintOpBuilder::Texels(uv, pixels->w, pixels->h) : engine::PixelBox{};
     const int n = PaintOpBuilder::Quad(corners, image, texels, tint, additive, clip, ops);
     for (int i = 0; i < n; ++i) {
-        PaintOpBuilder::MarkCover(ops[i], core);
+        PaintOpBuilder::MarkCover(ops[i], core, maps && maps->BuiltFor(image.Pixels) ? &maps->Octagon() : nullptr);
         _painter.Add(ops[i]);
     }
     return true;
