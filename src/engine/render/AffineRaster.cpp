@@ -130,11 +130,6 @@ AffineRaster::StepRows::StepRows(const PaintOp& op)
     if (op.Covers == PaintOp::Cover::Core) _core.Set(op.CoreX, op.CoreY, std::min(op.CoreCount, Edges::MAX));
 }
 
-void AffineRaster::RowPart(const PaintOp& op, const PaintTarget& target, int y, int x0, int from, int to) {
-    const RowSpan part{y, x0, from, to};
-    RowParts(op, target, &part, 1);
-}
-
 void AffineRaster::RowParts(const PaintOp& op, const PaintTarget& target, const RowSpan* parts, int count) {
     if (op.What == PaintOp::Kind::Polygon && op.Image.Pixels) return TexturedParts(op, target, parts, count);
     for (const RowSpan* part = parts; part != parts + count; ++part) {

@@ -15,6 +15,11 @@ struct PaintTarget {
     bool Premultiplied = false;
 };
 
+// Pixels [From, To) of row Y of a step, whose drawn pixels on that row start at X0.
+struct RowSpan {
+    int Y = 0, X0 = 0, From = 0, To = 0;
+};
+
 // Each call draws only rows [RowsFrom, RowsTo) of the step, so horizontal bands of one
 // target can be drawn on different threads; a pixel's value never depends on the band.
 //
@@ -22,11 +27,6 @@ struct PaintTarget {
 // shape, left and top edges included, right and bottom edges excluded. So an axis-aligned
 // quad from x0 to x1 covers the pixels ceil(x0 - 0.5) .. ceil(x1 - 0.5) - 1 whatever its
 // rotation, and two quads sharing an edge neither overlap nor leave a gap.
-// Pixels [From, To) of row Y of a step, whose drawn pixels on that row start at X0.
-struct RowSpan {
-    int Y = 0, X0 = 0, From = 0, To = 0;
-};
-
 class AffineRaster {
     static void CopyRow(const PaintOp& op, uint32_t* row, int y, int from, int to);
 
@@ -123,10 +123,8 @@ public:
         Edges _edges, _core;    // the polygon's and, under Cover::Core, the core's
     };
 
-    // Pixels [from, to) of row y of a step, drawn exactly as the whole row draws them (x0:
-    // where the step's drawn pixels on that row start); many such parts of one step at
-    // once (any rows, any order, none overlapping) cost less.
-    static void RowPart(const PaintOp& op, const PaintTarget& target, int y, int x0, int from, int to);
+    // Parts of a step's rows (any rows, any order, none overlapping), each pixel drawn
+    // exactly as the whole row draws it.
     static void RowParts(const PaintOp& op, const PaintTarget& target, const RowSpan* parts, int count);
 
     // Premultiplied source over a target pixel (straight or premultiplied: the same sum).

@@ -129,14 +129,8 @@ struct Sse2 {
     static R Srli32(R a, int n) { return _mm_srli_epi32(a, n); }
     static R Slli32(R a, int n) { return _mm_slli_epi32(a, n); }
     static R Srai32(R a, int n) { return _mm_srai_epi32(a, n); }
-    static R Min32(R a, R b) {
-        const R greater = _mm_cmpgt_epi32(a, b);
-        return _mm_or_si128(_mm_and_si128(greater, b), _mm_andnot_si128(greater, a));
-    }
-    static R Max32(R a, R b) {
-        const R greater = _mm_cmpgt_epi32(a, b);
-        return _mm_or_si128(_mm_and_si128(greater, a), _mm_andnot_si128(greater, b));
-    }
+    static R Min32(R a, R b) { return Select(_mm_cmpgt_epi32(a, b), b, a); }
+    static R Max32(R a, R b) { return Select(_mm_cmpgt_epi32(a, b), a, b); }
     static R Srli16(R a, int n) { return _mm_srli_epi16(a, n); }
     static R Slli16(R a, int n) { return _mm_slli_epi16(a, n); }
     static R And(R a, R b) { return _mm_and_si128(a, b); }

@@ -43,6 +43,7 @@ struct SpanConstants {
           pairsClamp(run.TexelX1 > run.TexelX0 && run.TexelY1 > run.TexelY0),
           tint(V::Set64(static_cast<uint64_t>(run.Tint[2]) | static_cast<uint64_t>(run.Tint[1]) << 16 |
                         static_cast<uint64_t>(run.Tint[0]) << 32 | static_cast<uint64_t>(run.Tint[3]) << 48)) {}
+    const R lanes = V::Ramp(0, 1);
     const R zero = V::Zero(), one = V::Set32(1), alpha = V::Set32(0xFF000000u), low = V::Set32(255u);
     const R c255 = V::Set16(255), c128 = V::Set16(128);
     const R pitchAndOne, x0, x1, y0, y1, x0Less1, y0Less1, x1Less1, y1Less1;
@@ -103,13 +104,15 @@ template <class V>
 struct RoomyTail {
     uint32_t* At;
     typename V::R Ours;
-    PLAYHOUSE_SPAN_INLINE RoomyTail(uint32_t* at, int n) : At(at), Ours(V::Gt32(V::Set32(static_cast<uint32_t>(n)), V::Ramp(0, 1))) {}
+    // lanes: 0, 1, 2 ... (SpanConstants::lanes)
+    PLAYHOUSE_SPAN_INLINE RoomyTail(uint32_t* at, int n, typename V::R lanes)
+        : At(at), Ours(V::Gt32(V::Set32(static_cast<uint32_t>(n)), lanes)) {}
     PLAYHOUSE_SPAN_INLINE typename V::R Load() const { return V::Load(At); }
     PLAYHOUSE_SPAN_INLINE void Store(typename V::R x) const { V::Store(At, V::Select(Ours, x, V::Load(At))); }
 };
 
-// One group of V::N pixels at `out` (a WholeGroup, RoomyTail or CopiedTail) whose tap positions are u, v
-// and taps t00 .. t11.
+// One group of V::N pixels at `out` (a WholeGroup, RoomyTail or CopiedTail) whose tap
+// positions are u, v and taps t00 .. t11.
 template <class V, bool kTinted, bool kAdditive, class Out>
 PLAYHOUSE_SPAN_INLINE void Group(const SpanRun& run, const SpanConstants<V>& k, Out& out, typename V::R u,
                                  typename V::R v, typename V::R t00, typename V::R t10, typename V::R t01,
@@ -240,8 +243,8 @@ PLAYHOUSE_SPAN_INLINE void FlatOrBilinear(const SpanRun& run, const SpanConstant
 }
 
 // Draws every row, V::N pixels a step; the last, shorter step of a row touches no pixel past
-// the row. The caller has checked that every position up
-// to V::N steps past each row fits 32 bits.
+// the row. The caller has checked that every position up to V::N steps past each row fits
+// 32 bits.
 template <class V, bool kTinted, bool kAdditive>
 PLAYHOUSE_SPAN_INLINE void VectorRows(const SpanRun& shared, const SpanRow* rows, int count) {
     using R = typename V::R;
@@ -267,7 +270,7 @@ PLAYHOUSE_SPAN_INLINE void VectorRows(const SpanRun& shared, const SpanRow* rows
         if (i < n) {
             const GroupReach<V> reach(shared, n - i);
             if (row->Room >= N - (n - i)) {
-                RoomyTail<V> tail(out + i, n - i);
+                RoomyTail<V> tail(out + i, n - i, k.lanes);
                 FlatOrBilinear<V, kTinted, kAdditive>(shared, k, tail, u, v, gu, gv, reach);
             } else {
                 CopiedTail<V> tail(out + i, n - i);
